@@ -1,0 +1,56 @@
+/// The store file <base>.sif: record n of the store at byte 5 (n - 1). Every failure is fatal.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file.h"
+#include "setmvx/reading/record.h"
+
+namespace mvx::setmvx {
+
+/// The fatal report of a failed access to the record at `position`.
+[[noreturn]] void erreio(std::string_view routine, int status, Position position);
+
+/// The status that `erreio` shows for a read beyond the last record.
+inline constexpr int end_of_store_status = -1;
+
+class StoreFile {
+public:
+    /// Consecutive records of the file.
+    struct Page {
+        Position first = 0;
+        std::vector<Record> records;
+    };
+
+    StoreFile() = default;
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+    /// Deletes a file that was created and not kept: half a store is of no use to a later run.
+    ~StoreFile();
+
+    /// Creates the file, or empties it. It is deleted when closed, unless `keep` is called.
+    void create(std::string_view name);
+    /// Opens the file of an earlier run, which is never changed.
+    void open(std::string_view name);
+    void keep() { temporary_ = false; }
+    void close();
+
+    void write(Position first, std::span<const Record> records);
+    /// Fills `records`, or fewer of them at the end of the file. Returns the count.
+    std::size_t read(Position first, std::span<Record> records);
+
+    /// The page that holds `position`, unless the file ends before. It lasts until the next call.
+    [[nodiscard]] const Page& page_of(Position position);
+
+private:
+    platform::File file_;
+    std::string name_;
+    bool temporary_ = false;
+    std::vector<Page> pages_;
+};
+
+}  // namespace mvx::setmvx
