@@ -45,6 +45,9 @@ std::optional<std::string_view> current_directory_name(std::string& path);
 /// `path` with every run of '/' and '\' turned into one '\'.
 [[nodiscard]] std::string normalise_separators(std::string_view path);
 
+/// `directory`, less one trailing separator, then '\' and `file`.
+[[nodiscard]] std::string file_in(std::string_view directory, std::string_view file);
+
 // The `_exact` forms take the path as it is; the others normalise it first.
 
 [[nodiscard]] bool is_directory(std::string_view path);

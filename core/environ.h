@@ -5,6 +5,7 @@
 /// last so that it wins. Whatever goes wrong with that is a fatal report.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ namespace mvx::core {
 
 inline constexpr std::string_view variable_section = "var";
 inline constexpr std::string_view path_section = "path";
+
+/// The size of the buffer in which a file name or a directory list of the settings is expanded.
+inline constexpr std::size_t max_setting = 384;
 
 // The three stores of the process, each null until something is loaded into it.
 

@@ -46,7 +46,7 @@ void set_memory_budget(std::size_t budget);
 [[nodiscard]] std::int64_t remaining_budget();
 [[nodiscard]] std::size_t permanent_memory();
 
-/// How many bytes the heap would grant, counted to just below 2 GiB. None of them is touched.
+/// How many bytes the heap would grant, counted to just below 2 GiB. They are not filled.
 [[nodiscard]] std::size_t probe_free_memory();
 
 /// One line with the permanent bytes, all checked bytes and the free memory.
