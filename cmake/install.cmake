@@ -1,6 +1,8 @@
 # An installation is bin/ and a copy of data/. The files under client/ belong to the site once
 # they are there: its settings and its master counter survive a new installation.
 
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME data)
+
 install(DIRECTORY DESTINATION bin)
 install(DIRECTORY data/ DESTINATION . PATTERN client EXCLUDE)
 
