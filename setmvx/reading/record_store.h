@@ -23,6 +23,11 @@ namespace mvx::setmvx {
 /// Where the records of a run come from.
 enum class Source : int { saved_store = 0, set_file = 1 };
 
+/// The fatal report from `routine` that the record at `position` is of none of the `accepted`
+/// types.
+[[noreturn]] void refuse_type(RecordType type, std::string_view accepted, std::string_view routine,
+                              Position position);
+
 class RecordStore {
 public:
     static constexpr Position default_capacity = 800000;
@@ -71,7 +76,7 @@ public:
         return is_real_image(record) ? record.as<float>()
                                      : static_cast<float>(record.as<std::int32_t>());
     }
-    /// Takes a string, of any length. Any other value is taken too, and gives "".
+    /// Takes a string, of any length. Any other value gives "", as does a separator, which stays.
     std::string prchs();
 
     /// Passes over one record.
@@ -90,6 +95,9 @@ public:
     RecordType typchk(std::string_view accepted, std::string_view routine);
 
 private:
+    /// Leaves room above it, so that no position overflows.
+    static constexpr Position max_records = 2'000'000'000;
+
     [[nodiscard]] bool at_hand() const {
         return static_cast<std::size_t>(std::int64_t{position_} - window_first_) < window_.size();
     }

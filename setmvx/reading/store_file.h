@@ -36,7 +36,8 @@ public:
     void create(std::string_view name);
     /// Opens the file of an earlier run, which is never changed.
     void open(std::string_view name);
-    void keep() { temporary_ = false; }
+    /// Ends the writing, and lets the file outlast the run.
+    void keep();
     void close();
 
     void write(Position first, std::span<const Record> records);

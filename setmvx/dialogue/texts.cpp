@@ -1,0 +1,9 @@
+#include "setmvx/dialogue/texts.h"
+
+#include "records/numeric/catalogue.h"
+
+namespace mvx::setmvx {
+
+std::string catalogue_text(Text number) { return records::chtxtg(static_cast<int>(number)); }
+
+}  // namespace mvx::setmvx
