@@ -1,7 +1,5 @@
 #include "records/zone/directory.h"
 
-#include <optional>
-
 #include "core/environ.h"
 
 namespace mvx::records {
@@ -9,23 +7,29 @@ namespace {
 
 constexpr std::size_t max_directory_length = 129;
 
-std::optional<std::string> chosen_directory;
+struct Choice {
+    bool is_set = false;
+    std::string directory;
+};
+
+Choice chosen;
 
 }  // namespace
 
 std::string zone_directory() {
-    return chosen_directory ? *chosen_directory : core::get_variable("MVXZONE").value_or(".");
+    return chosen.is_set ? chosen.directory : core::get_variable("MVXZONE").value_or(".");
 }
 
 std::size_t set_zone_directory(std::string_view directory) {
-    return chosen_directory.emplace(directory.substr(0, max_directory_length)).size();
+    chosen = {true, std::string(directory.substr(0, max_directory_length))};
+    return chosen.directory.size();
 }
 
 std::size_t reset_zone_directory() {
-    chosen_directory.reset();
+    chosen = {};
     return zone_directory().size();
 }
 
-bool zone_directory_set() { return chosen_directory.has_value(); }
+bool zone_directory_set() { return chosen.is_set; }
 
 }  // namespace mvx::records
