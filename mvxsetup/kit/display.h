@@ -33,6 +33,9 @@ public:
     /// The width in pixels of one line of UTF-8 text.
     [[nodiscard]] int text_width(std::string_view text, int font_number = 0) const;
 
+    /// How many lines a text field of `width` pixels makes of one line.
+    [[nodiscard]] int wrapped_lines(std::string_view text, int width) const;
+
     /// Brings the screen up to date with the objects, and queues what the user has done.
     void exchange();
     /// Blocks until something may have happened.

@@ -45,7 +45,7 @@ enum class AdvancedFlag : std::uint16_t {
     fixed_size = 0x40,  ///< the user cannot resize the window
     pop_up = 0x80,      ///< a window without frame or margin, which a click elsewhere closes
     modal = 0x100,      ///< the windows behind take no input
-    dialog = 0x8000,    ///< framed as a dialog even when no window is behind it
+    dialog = 0x8000,    ///< a message, which lays out its own margins
 };
 
 /// How a container treats its children.

@@ -15,7 +15,7 @@ struct Point {
 };
 
 /// A rectangle in the client area of its object's parent, or on the screen for a window. A
-/// window's region leaves out the frame that the desktop draws. Row 0 of a group holds its caption.
+/// window's pixels leave out the frame that the desktop draws. Row 0 of a group holds its caption.
 struct Region {
     int left = 0;
     int top = 0;

@@ -8,6 +8,8 @@
 
 namespace mvx::kit {
 
+class WindowManager;
+
 class Window : public Container {
 public:
     explicit Window(Region region = {}, AdvancedFlags advanced = {});
@@ -24,8 +26,8 @@ public:
     [[nodiscard]] std::string text() const override;
     void set_text(std::string_view text) override;
 
-    /// A window that is no pop-up has a margin around its client area. A size in cells or tenths
-    /// is that of the client area; one in pixels takes in the margin.
+    /// Any window but a pop-up or a dialog has a margin around its client area. A size in pixels
+    /// takes in that margin. One in cells or tenths does not, but counts a row for a title.
     [[nodiscard]] Point client_offset() const override;
     [[nodiscard]] Region pixel_region() const override;
 
@@ -38,6 +40,8 @@ public:
 
 private:
     friend class WindowManager;
+
+    WindowManager* manager_ = nullptr;  ///< the one that shows the window
 };
 
 /// A window that runs its own event loop.

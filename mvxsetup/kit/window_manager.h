@@ -33,6 +33,8 @@ public:
     /// Takes a window off the screen, if it is there, and sends it `events::removed`.
     void remove(Window& window);
     void close(Window& window);
+    /// Removes every window, and deletes the adopted ones.
+    void clear();
 
     /// Moves a window to the middle of the screen. Its region is in pixels afterwards.
     void centre(Window& window) const;

@@ -56,6 +56,9 @@ public:
 
     [[nodiscard]] bool owns_image_storage() const { return owns_image_storage_; }
 
+    /// Marks the window as not loaded, and reports that as its flags ask.
+    void fail_loading();
+
 protected:
     /// Deletes the object with that number, if there is one.
     void delete_object(int object_number);

@@ -15,6 +15,12 @@ class WindowManager;
 
 namespace mvx::mvxsetup {
 
+// Where the string files keep the titles of reports.
+inline constexpr std::string_view error_section = "ERROR SYSTEM";
+inline constexpr std::string_view warning_title_key = "ERT_WARNING";
+inline constexpr std::string_view error_title_key = "ERT_ERROR";
+inline constexpr std::string_view critical_title_key = "ERT_CRITICAL";
+
 enum class Report : std::uint16_t {
     warning = 0x1,
     error = 0x2,
