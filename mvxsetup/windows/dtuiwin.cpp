@@ -38,7 +38,8 @@ std::string open_data_file(std::optional<std::string_view> path, LoadFlags flags
         return shared.data_file_path;
     }
     shared.data_file_path = path.value_or("");
-    const kit::DataFile& file = shared.data_file.emplace(kit::DataFile::read(shared.data_file_path));
+    const kit::DataFile& file =
+        shared.data_file.emplace(kit::DataFile::read(shared.data_file_path));
     if (!file.error().empty()) {
         if (flags.has(LoadFlag::warn | LoadFlag::fatal)) {
             platform::console_write_error(

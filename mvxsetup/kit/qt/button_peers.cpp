@@ -79,8 +79,9 @@ protected:
 private:
     void paint_label(QStylePainter& painter) const {
         const bool keep_end = object().flags.has(ObjectFlag::right_aligned);
-        const QString label = fontMetrics().elidedText(
-            to_qt(object().text()), keep_end ? Qt::ElideLeft : Qt::ElideRight, object().text_room());
+        const QString label = fontMetrics().elidedText(to_qt(object().text()),
+                                                       keep_end ? Qt::ElideLeft : Qt::ElideRight,
+                                                       object().text_room());
         const int gap = picture_.isNull() || label.isEmpty() ? 0 : Button::padding;
         QRect room = rect().adjusted(Button::padding, 0, -Button::padding, 0);
         if (object().flags.has(ObjectFlag::centred)) {

@@ -29,7 +29,8 @@ public:
 template <typename Widget, typename Kind>
 class PeerOf : public Widget, public WidgetPeer {
 public:
-    PeerOf(Kind& object, QWidget* parent) : Widget(parent), object_(object), focus_policy_(Widget::focusPolicy()) {}
+    PeerOf(Kind& object, QWidget* parent)
+        : Widget(parent), object_(object), focus_policy_(Widget::focusPolicy()) {}
 
     [[nodiscard]] QWidget& widget() override { return *this; }
     [[nodiscard]] Qt::FocusPolicy focus_policy() const override { return focus_policy_; }

@@ -39,8 +39,8 @@ void synchronise_child(Object& object, QWidget& parent) {
     auto& peer = static_cast<WidgetPeer&>(*object.peer);
     QWidget& widget = peer.widget();
     if (peer.stale) {
-    const Region region = object.pixel_region();
-    const Point offset = object.parent()->client_offset();
+        const Region region = object.pixel_region();
+        const Point offset = object.parent()->client_offset();
         widget.setGeometry(offset.x + region.left, offset.y + region.top, region.width,
                            region.height);
         widget.setEnabled(!object.flags.has(ObjectFlag::non_selectable));
