@@ -18,6 +18,7 @@ std::optional<FileInfo> file_info(std::string_view path) {
         return std::nullopt;
     }
     return FileInfo{.is_directory = S_ISDIR(status.st_mode),
+                    .is_regular = S_ISREG(status.st_mode),
                     .is_writable = (status.st_mode & S_IWUSR) != 0,
                     .size = status.st_size,
                     .modified = status.st_mtime};

@@ -13,6 +13,7 @@ namespace mvx::platform {
 
 struct FileInfo {
     bool is_directory = false;
+    bool is_regular = false;   ///< no directory, device or pipe
     bool is_writable = false;  ///< the owner's write permission is set
     std::int64_t size = 0;
     std::time_t modified = 0;  ///< in whole seconds

@@ -83,8 +83,11 @@ std::string tilde_name(std::string_view path) {
 }
 
 std::string with_separator(std::string_view path) {
-    return path.empty() || ends_with_separator(path) ? std::string(path)
-                                                     : concat(path, platform::separator);
+    if (path.empty()) {
+        return {};
+    }
+    path.remove_suffix(ends_with_separator(path) ? 1 : 0);
+    return concat(path, platform::separator);
 }
 
 std::string_view without_separator(std::string_view path) {

@@ -37,7 +37,7 @@ enum class PathPart : int {
 /// The path with '~' for the first character of its name: the name of a backup copy.
 [[nodiscard]] std::string tilde_name(std::string_view path);
 
-/// `path` ending with '\', unless it is empty or ends with a separator already.
+/// `path` ending with '\', which takes the place of a last '/'. An empty path stays empty.
 [[nodiscard]] std::string with_separator(std::string_view path);
 /// `path` without its trailing separator, unless it is a root.
 [[nodiscard]] std::string_view without_separator(std::string_view path);

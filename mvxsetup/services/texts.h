@@ -34,6 +34,9 @@ inline constexpr int last_occurrence = 0;
 /// What a field of `size` bytes keeps of `source`: at most `size` - 1 characters.
 [[nodiscard]] std::string copy_bounded(OptionalText source, std::size_t size);
 
+/// The first `count` characters of a UTF-8 text, none of them cut in two.
+[[nodiscard]] std::string_view first_characters(std::string_view text, std::size_t count);
+
 /// An empty `old_part` replaces nothing.
 [[nodiscard]] std::string replace_all(std::string_view text, std::string_view old_part,
                                       std::string_view new_part);
