@@ -1,0 +1,1 @@
+Textos de erro do MOLVEX
