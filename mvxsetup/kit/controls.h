@@ -40,7 +40,7 @@ inline constexpr std::string_view asterisk = "ASTERISK";
 inline constexpr std::string_view hand = "HAND";
 }  // namespace icons
 
-/// One of the desktop's message icons. Its text says which.
+/// The icon of a message. Its text says which.
 class Icon : public Object {
 public:
     using Object::Object;

@@ -95,7 +95,9 @@ MessageBox::MessageBox(std::string_view title, std::string_view text, std::strin
     }
     int text_column = side_margin;
     if (!icon.empty() && application().image_storage) {
-        emplace<Icon>(Region{side_margin, 1, icon_room - 1, 2}, icon);
+        Region place = display().to_pixels({side_margin, 1, icon_room - 1, 2});
+        place.top -= display().metrics().cell_height / 4;  // level with the first line
+        emplace<Icon>(place, icon);
         text_column += icon_room;
     }
     const Size size = text_size(text);

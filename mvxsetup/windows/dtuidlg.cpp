@@ -20,7 +20,7 @@ DtuiDialog::DtuiDialog(std::string_view window_name, std::string_view section, L
     wire("BTN_OK", dialog_events::ok);
     wire("BTN_CANCEL", dialog_events::cancel);
     wire("BTN_HELP", dialog_events::help);
-    delete_object(dialog_note);
+    delete_object(*this, dialog_note);
 }
 
 kit::EventCode DtuiDialog::event(const kit::Event& event) {

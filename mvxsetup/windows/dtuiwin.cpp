@@ -3,6 +3,7 @@
 #include "mvxsetup/kit/application.h"
 #include "mvxsetup/kit/controls.h"
 #include "mvxsetup/services/string_table.h"
+#include "mvxsetup/windows/zfns.h"
 #include "platform/console.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -58,7 +59,7 @@ DtuiWindow::DtuiWindow(std::string_view window_name, std::string_view section, L
     : load_flags_(load_flags), own_section_(section) {
     DtuiWindow::load_window(window_name);
     DtuiWindow::set_sections();
-    delete_object(window_note);
+    delete_object(*this, window_note);
 }
 
 DtuiWindow::DtuiWindow(kit::Region region, std::string_view section, LoadFlags load_flags)
@@ -149,12 +150,6 @@ std::optional<Answer> DtuiWindow::report(Report severity, std::string_view title
         return std::nullopt;
     }
     return shared.errors->ReportError(severity, buttons, lookup_text(title_key), "%s", {text});
-}
-
-void DtuiWindow::delete_object(int object_number) {
-    if (kit::Object* const object = find(object_number)) {
-        object->parent()->remove(*object);
-    }
 }
 
 }  // namespace mvx::mvxsetup

@@ -59,10 +59,6 @@ public:
     /// Marks the window as not loaded, and reports that as its flags ask.
     void fail_loading();
 
-protected:
-    /// Deletes the object with that number, if there is one.
-    void delete_object(int object_number);
-
 private:
     std::optional<Answer> report(Report severity, std::string_view title_key,
                                  std::optional<std::string_view> key, const Arguments& arguments,

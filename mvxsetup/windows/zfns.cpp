@@ -76,6 +76,12 @@ void wire_named_button(kit::Container& window, std::string_view name,
     set_event_text_and_state(window.find(name), text, event, state);
 }
 
+void delete_object(kit::Container& container, int number) {
+    if (kit::Object* const object = container.find(number)) {
+        object->parent()->remove(*object);
+    }
+}
+
 void dispatch_pending(kit::Object& object) {
     // In ticks of the kit's clock.
     constexpr std::int64_t longest_silence = 100;

@@ -33,6 +33,9 @@ void wire_named_button(kit::Container& window, std::string_view name,
                        std::optional<std::string_view> text, kit::EventCode event,
                        ObjectState state = ObjectState::unchanged);
 
+/// Deletes the object with that number, if there is one.
+void delete_object(kit::Container& container, int number);
+
 /// Hands the queued events to `object`, until the queue has been empty for a second, two seconds
 /// have passed in all, or the object answers `exit` or `no_window`.
 void dispatch_pending(kit::Object& object);

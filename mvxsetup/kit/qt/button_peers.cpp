@@ -43,7 +43,6 @@ public:
     void follow() override {
         ButtonPeer::follow();
         setFlat(object().button_flags.has(ButtonFlag::flat));
-        setDefault(object().button_flags.has(ButtonFlag::default_button));
         picture_ = to_pixmap(object().bitmap());
         const int growth = std::max(0, picture_.height() + Button::padding - height());
         setGeometry(geometry().adjusted(0, -growth / 2, 0, growth - growth / 2));

@@ -1,9 +1,11 @@
 // Prompts, string fields, text fields and icons.
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
+#include <QPainter>
 #include <QTextEdit>
 
 #include "mvxsetup/kit/controls.h"
@@ -64,26 +66,49 @@ public:
     void follow() override { setPlainText(to_qt(object().text())); }
 };
 
-class IconPeer : public PeerOf<QLabel, Object> {
+/// A sign on a coloured disc.
+class IconPeer : public PeerOf<QWidget, Object> {
 public:
     using PeerOf::PeerOf;
 
-    void follow() override {
-        constexpr int side = 32;
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setPixmap(style()->standardIcon(standard_icon(object().text())).pixmap(side));
+    void follow() override { update(); }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const int side = std::min(width(), height()) * 4 / 5;
+        const QRect disc(0, 0, side, side);
+        const Look look = look_of(object().text());
+        QFont sign_font = font();
+        sign_font.setBold(true);
+        sign_font.setPixelSize(std::max(1, side * 2 / 3));
+
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(look.colour));
+        painter.drawEllipse(disc);
+        painter.setPen(Qt::white);
+        painter.setFont(sign_font);
+        painter.drawText(disc, Qt::AlignCenter, look.sign);
     }
 
 private:
-    static QStyle::StandardPixmap standard_icon(std::string_view icon) {
-        if (icon == icons::question) {
-            return QStyle::SP_MessageBoxQuestion;
-        }
+    struct Look {
+        const char* sign;
+        QRgb colour;
+    };
+
+    static Look look_of(std::string_view icon) {
+        constexpr QRgb blue = 0x2a6fb8;
+        constexpr QRgb amber = 0xd9820a;
+        constexpr QRgb red = 0xc62828;
         if (icon == icons::exclamation) {
-            return QStyle::SP_MessageBoxWarning;
+            return {"!", amber};
         }
-        return icon == icons::hand ? QStyle::SP_MessageBoxCritical
-                                   : QStyle::SP_MessageBoxInformation;
+        if (icon == icons::hand) {
+            return {"×", red};
+        }
+        return {icon == icons::question ? "?" : "i", blue};
     }
 };
 

@@ -1,6 +1,7 @@
 // The top-level widget of a window.
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QWindow>
 
 #include "mvxsetup/kit/controls.h"
@@ -27,6 +28,7 @@ class WindowPeer : public PeerOf<QWidget, Window> {
 public:
     WindowPeer(Window& window, QWidget* behind) : PeerOf(window, nullptr) {
         setWindowFlags(frame_of(window, behind != nullptr));
+        setAttribute(Qt::WA_KeyboardFocusChange);  // show the focus before any key is pressed
         if (behind == nullptr) {
             return;
         }
@@ -53,6 +55,14 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        if (object().frame_part<Border>() != nullptr) {
+            QPainter painter(this);
+            painter.setPen(QWidget::palette().color(QPalette::Mid));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         post_input(events::close_request, object());

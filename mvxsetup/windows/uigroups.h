@@ -1,0 +1,69 @@
+/// The three groups of settings. Each shows a record, and takes it back once its values are sound.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "mvxsetup/services/settings.h"
+#include "mvxsetup/windows/errsys.h"
+#include "mvxsetup/windows/zdgroup.h"
+
+namespace mvx::mvxsetup {
+
+/// What the groups share: fields by number, and the checks that talk to the user.
+class OptionGroup : public ZdGroup {
+protected:
+    /// A definition that lacks one of the `objects` is marked with a read error.
+    OptionGroup(const kit::Definition& definition, std::initializer_list<int> objects);
+
+    [[nodiscard]] std::string field(int field_number, std::size_t length = max_path) const;
+    void set_field(int field_number, std::string_view value);
+
+    void show_error(std::string_view key, const Arguments& arguments = {}) const;
+    /// Shows the error `key` unless the directory exists.
+    [[nodiscard]] bool check_existing(const std::string& directory, std::string_view key) const;
+    /// Offers to create a directory that is missing, and warns of a relative one that could not be.
+    /// `role` ends the keys of those messages.
+    [[nodiscard]] bool check_data_directory(const std::string& directory,
+                                            std::string_view role) const;
+
+private:
+    [[nodiscard]] bool confirm(std::string_view key, const Arguments& arguments = {}) const;
+};
+
+// Each `store` runs all its checks, also after one has failed. It returns false and leaves the
+// record alone unless all pass, and sets the record's changed flag when a value differs.
+
+class InstallPathsGroup : public OptionGroup {
+public:
+    explicit InstallPathsGroup(const kit::Definition& definition);
+
+    /// A record without a host takes the host's row away for good.
+    void fill(const InstallPathsRecord& record);
+    bool store(InstallPathsRecord& record);
+};
+
+class DataOutGroup : public OptionGroup {
+public:
+    explicit DataOutGroup(const kit::Definition& definition);
+
+    void fill(const DataOutRecord& record);
+    bool store(DataOutRecord& record);
+};
+
+class PreferencesGroup : public OptionGroup {
+public:
+    explicit PreferencesGroup(const kit::Definition& definition);
+
+    /// Keeps the pairs of radio buttons and the batch fields in step with what is pressed.
+    kit::EventCode event(const kit::Event& event) override;
+
+    void fill(const PreferencesRecord& record);
+    bool store(PreferencesRecord& record);
+
+private:
+    void choose(int chosen, int other);
+};
+
+}  // namespace mvx::mvxsetup

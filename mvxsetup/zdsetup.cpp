@@ -1,0 +1,46 @@
+#include "mvxsetup/zdsetup.h"
+
+#include <array>
+
+#include "mvxsetup/controls/fields.h"
+#include "mvxsetup/kit/button.h"
+#include "mvxsetup/kit/controls.h"
+#include "mvxsetup/windows/uigroups.h"
+
+namespace mvx::mvxsetup {
+namespace {
+
+using kit::create;
+namespace kinds = kit::kinds;
+
+constexpr kit::KindId install_paths_kind = 3501;
+constexpr kit::KindId data_out_kind = 3502;
+constexpr kit::KindId directory_field_kind = 3503;
+constexpr kit::KindId preferences_kind = 3504;
+
+constexpr auto rows = std::to_array<kit::ObjectKind>({
+    {kinds::border, create<kit::Border>, "UIW_BORDER"},
+    {kinds::button, create<kit::Button>, "UIW_BUTTON"},
+    {kinds::combo_box, create<kit::ComboBox>, "UIW_COMBO_BOX"},
+    {kinds::group, create<kit::Group>, "UIW_GROUP"},
+    {kinds::maximize_button, create<kit::MaximizeButton>, "UIW_MAXIMIZE_BUTTON"},
+    {kinds::minimize_button, create<kit::MinimizeButton>, "UIW_MINIMIZE_BUTTON"},
+    {kinds::prompt, create<kit::Prompt>, "UIW_PROMPT"},
+    {kinds::scroll_bar, create<kit::ScrollBar>, "UIW_SCROLL_BAR"},
+    {kinds::string_field, create<kit::StringField>, "UIW_STRING"},
+    {kinds::system_button, create<kit::SystemButton>, "UIW_SYSTEM_BUTTON"},
+    {kinds::text_field, create<kit::TextField>, "UIW_TEXT"},
+    {kinds::title, create<kit::Title>, "UIW_TITLE"},
+    {kinds::vertical_list, create<kit::VerticalList>, "UIW_VT_LIST"},
+    {kinds::window, create<kit::Window>, "UIW_WINDOW"},
+    {install_paths_kind, create<InstallPathsGroup>, "UIW_GROUP"},
+    {data_out_kind, create<DataOutGroup>, "UIW_GROUP"},
+    {directory_field_kind, create<DirectoryField>, "UIW_BUTTON"},
+    {preferences_kind, create<PreferencesGroup>, "UIW_GROUP"},
+});
+
+}  // namespace
+
+std::span<const kit::ObjectKind> object_table() { return rows; }
+
+}  // namespace mvx::mvxsetup
