@@ -313,6 +313,15 @@ char* write_scientific(char* out, double value, int decimals) {
     return write_group(out, std::abs(exponent), 2);
 }
 
+char* write_fixed_field(char* out, double value, int width, int decimals) {
+    char* const end = write_fixed(out, value, decimals);
+    if (end - out >= width) {
+        return end;
+    }
+    std::fill(out, std::copy_backward(out, end, out + width), ' ');
+    return out + width;
+}
+
 std::string fixed_text(double value, int decimals) {
     std::array<char, number_room> text{};
     return {text.data(), write_fixed(text.data(), value, decimals)};

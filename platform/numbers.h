@@ -29,7 +29,7 @@ template <typename Number>
 inline constexpr std::size_t number_room = 352;
 inline constexpr int max_decimals = 40;
 
-/// Writes `value` as "%d" does. Returns the end of what was written, as the next two do.
+/// Writes `value` as "%d" does. Returns the end of what was written, as the next ones do.
 char* write_integer(char* out, std::int64_t value);
 
 /// Writes `value` as "%.*f" does.
@@ -37,6 +37,9 @@ char* write_fixed(char* out, double value, int decimals);
 
 /// Writes `value` as "%.*e" does.
 char* write_scientific(char* out, double value, int decimals);
+
+/// Writes `value` as "%*.*f" does. `width` is within `number_room`.
+char* write_fixed_field(char* out, double value, int width, int decimals);
 
 /// What `write_fixed` writes.
 [[nodiscard]] std::string fixed_text(double value, int decimals);

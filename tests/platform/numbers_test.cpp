@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/number_field.h"
 #include "platform/numbers.h"
 
 namespace mvx::platform {
@@ -74,6 +75,18 @@ TEST(Numbers, AreWrittenAsPrintfWritesThem) {
         }
     }
     EXPECT_EQ(std::string(out, write_integer(out, INT64_MIN)), "-9223372036854775808");
+}
+
+TEST(Numbers, TenColumnFieldsAreWrittenAsPrintfWritesThem) {
+    std::array<char, number_room> room{};
+    char* const out = room.data();
+    for (const double value : awkward_values()) {
+        const auto single = static_cast<float>(value);
+        ASSERT_EQ(std::string(out, write_ten_columns<2>(out, single)),
+                  printed("%10.*f", 2, static_cast<double>(single)));
+        ASSERT_EQ(std::string(out, write_ten_columns<6>(out, single)),
+                  printed("%10.*f", 6, static_cast<double>(single)));
+    }
 }
 
 TEST(Numbers, RealsOfEveryFormAreReadAsStrtodReadsThem) {

@@ -1,0 +1,119 @@
+#include "stl2mvx/reduction/faces.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "platform/program.h"
+#include "stl2mvx/messages.h"
+#include "stl2mvx/reduction/contour.h"
+
+namespace mvx::stl2mvx {
+namespace {
+
+constexpr int progress_step = 500;
+
+}  // namespace
+
+FaceWriter::FaceWriter(TriangleMesh& mesh, const Settings& settings, SurfaceFile& output)
+    : mesh_(&mesh),
+      output_(&output),
+      plane_tolerance_(settings.tolerance),
+      simplification_tolerance_squared_(settings.simplification_tolerance_squared()) {}
+
+int FaceWriter::output_faces() {
+    face_counter_ = 0;
+    loops_.reset(mesh_->vertex_count());
+    output_->write_face_group();
+    for (int seed = 0; seed < mesh_->triangle_count(); ++seed) {
+        if (!mesh_->triangle(seed).assigned()) {
+            grow_face(seed);
+            write_face();
+        }
+    }
+    return face_counter_;
+}
+
+void FaceWriter::grow_face(int seed) {
+    origin_ = mesh_->position(mesh_->triangle(seed).v[0]);
+    normal_ = mesh_->triangle(seed).normal;
+    ++face_counter_;
+    triangles_.clear();
+    join_face(seed);
+    for (int next = 0; next < triangles_.count(); ++next) {
+        const Triangle& member = mesh_->triangle(triangles_[next]);
+        for (const int neighbour : member.neighbour) {
+            if (neighbour == none || mesh_->triangle(neighbour).assigned()) {
+                continue;
+            }
+            const int vertex = mesh_->triangle(neighbour).other_vertex(member);
+            if (vertex == none) {
+                print("\a*** ERROR : duplicate triangles(", triangles_[next], ',', neighbour,
+                      ")\n");
+                platform::exit_program(platform::exit_fatal);
+            }
+            if (is_coplanar(mesh_->position(vertex))) {
+                join_face(neighbour);
+            }
+        }
+    }
+}
+
+void FaceWriter::join_face(int triangle) {
+    mesh_->triangle(triangle).face = face_counter_;
+    triangles_.add(triangle);
+}
+
+bool FaceWriter::is_coplanar(const Point& point) const {
+    return std::fabs(dot(point - origin_, normal_)) <= plane_tolerance_;
+}
+
+void FaceWriter::collect_boundary() {
+    boundary_.clear();
+    for (const int index : triangles_.all()) {
+        const Triangle& member = mesh_->triangle(index);
+        for (int k = 0; k < 3; ++k) {
+            const int neighbour = member.neighbour[k];
+            if (neighbour == none || mesh_->triangle(neighbour).face != face_counter_) {
+                boundary_.add(member.edge(k));
+            }
+        }
+    }
+}
+
+void FaceWriter::write_face() {
+    if (face_counter_ % group_size == 0) {
+        output_->write_face_group();
+    }
+    if (face_counter_ % progress_step == 0) {
+        print("*** Faces : ", face_counter_, '\r');
+    }
+    output_->write_plane(normal_);
+    if (triangles_.count() == 1) {
+        write_triangle_face(mesh_->triangle(triangles_[0]));
+        return;
+    }
+    collect_boundary();
+    const bool all_closed = loops_.chain_loops(boundary_, [this](std::span<const int> chain) {
+        loops_.split_loops(chain, [this](std::span<const int> loop) { write_contour(loop); });
+    });
+    if (!all_closed && !std::exchange(warned_of_forced_closure_, true)) {
+        print("\a*** WARNING: some contours have been forced to closeness.\n");
+    }
+}
+
+void FaceWriter::write_triangle_face(const Triangle& triangle) {
+    const auto [a, b, c] = triangle.v;
+    output_->write_boundary(std::array{mesh_->position(a), mesh_->position(b), mesh_->position(c)});
+}
+
+void FaceWriter::write_contour(std::span<const int> loop) {
+    contour_.clear();
+    for (const int vertex : loop) {
+        contour_.push_back(mesh_->position(vertex));
+    }
+    contour_.resize(simplify_contour(contour_, simplification_tolerance_squared_));
+    output_->write_boundary(contour_);
+}
+
+}  // namespace mvx::stl2mvx

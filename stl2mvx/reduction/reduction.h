@@ -1,0 +1,15 @@
+/// The reduction mode: neighbouring triangles in one plane are merged into polygonal faces.
+///
+/// The triangles wait in subfiles, which are halved until each is small enough for the memory. The
+/// smallest is handled first. None is left behind, however the run ends.
+#pragma once
+
+#include "stl2mvx/conversion.h"
+#include "stl2mvx/settings.h"
+#include "stl2mvx/surface_file.h"
+
+namespace mvx::stl2mvx {
+
+[[nodiscard]] Conversion reduce(const Settings& settings, SurfaceFile& output);
+
+}  // namespace mvx::stl2mvx
