@@ -1,7 +1,8 @@
 #include "platform/units/dialogue.h"
 
-#include <cstdlib>
+#include <optional>
 
+#include "platform/process.h"
 #include "platform/program.h"
 #include "platform/units/units.h"
 
@@ -23,7 +24,10 @@ std::string read_answer() {
 
 void clear_console() {
     // "clear" is the shell's word for "cls". A screen that stays as it was does no harm.
-    [[maybe_unused]] const int status = std::system("clear");
+    if (const std::optional<int> shell =
+            start_process({std::string(command_interpreter), "-c", "clear"}, {})) {
+        wait_process(*shell);
+    }
 }
 
 void stop_program(int status) {
