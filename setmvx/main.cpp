@@ -1,0 +1,6 @@
+#include "platform/program.h"
+#include "setmvx/driver.h"
+
+int main() {
+    return mvx::platform::run_program([] { return mvx::setmvx::run(); });
+}

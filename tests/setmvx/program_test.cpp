@@ -1,0 +1,392 @@
+// Whole runs of setmvx: the dialogue, the files that it opens, and the batch job.
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/console.h"
+#include "platform/environment.h"
+#include "records/zone/zone.h"
+#include "setmvx/dialogue/batch_job.h"
+#include "setmvx/dialogue/texts.h"
+#include "setmvx/driver.h"
+#include "tests/support/child.h"
+
+namespace mvx::setmvx {
+namespace {
+
+using test::Outcome;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A line, a polyline, a plane, a face on that plane, and a solid of that face.
+constexpr std::string_view part =
+    "@9900#9900,'a','b','c','d','e','f','g','h'@9901,1,'part'#9905,0,1.,0,1.,0\n"
+    "@2,2#2,0.,0.,0.,1.,2.,-30.\n"
+    "@3,3#3,3,1,0.,0.,0.,1.,0.,0.\n"
+    "@31,4#31,0.,0.,0.,1.,0.,0.,0.,1.,0.\n"
+    "@103,5,:1,!4,:2,1#120,1,!3,1\n"
+    "@101,6#123,!5,1,\n"
+    "@31,7#31,0.,0.,5.,1.,0.,0.,0.,1.,0.\n";
+
+class Setmvx : public testing::Test {
+protected:
+    Setmvx() { home.write("work/part.set", part); }
+
+    static Outcome run(const std::string& answers,
+                       Position capacity = RecordStore::default_capacity) {
+        return test::run_in_child([=] { return setmvx::run(capacity); }, answers);
+    }
+
+    /// The output of a run that must succeed, and that takes the default name.
+    std::string output_of(const std::string& answers,
+                          Position capacity = RecordStore::default_capacity) const {
+        const Outcome outcome = run(answers, capacity);
+        EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+        return home.read("work/part.mvx");
+    }
+
+    /// The entities of a surface file, each as "@type,block".
+    static std::vector<std::string> entities(const std::string& output) {
+        static const std::regex tag("@[0-9]+,[0-9]+");
+        return {std::sregex_token_iterator(output.begin(), output.end(), tag), {}};
+    }
+
+    /// A line of the English catalogue.
+    std::string text(Text number) const {
+        std::istringstream catalogue(home.read("txt/textg.ang"));
+        std::string line;
+        for (int i = 0; i < static_cast<int>(number); ++i) {
+            std::getline(catalogue, line);
+        }
+        return line.substr(0, line.find_last_not_of(" \r") + 1);
+    }
+
+    /// Expects the run to ring the bell `count` times, each time for `refusal`.
+    void expect_refusals(const Outcome& outcome, Text refusal, int count) const {
+        EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\a'), count) << outcome.out;
+        EXPECT_THAT(outcome.out, HasSubstr(text(refusal) + "\a\n"));
+    }
+
+    const test::Installation home;
+};
+
+TEST_F(Setmvx, AsksThreeQuestionsAndTranslates) {
+    home.write("work/setmvx.log", "from an earlier run");
+    const Outcome outcome = test::run_program("setmvx", {}, "part.set\n2\n\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.out,
+                testing::StartsWith(" \n " + text(Text::title) + " (V4.22)\n " + text(Text::rule) +
+                                    "\n \n " + text(Text::input_question) + " :  \n " +
+                                    text(Text::kind_question) + " [S] :  \n " +
+                                    text(Text::output_question) + " [part.mvx] :  \n " +
+                                    text(Text::rule) + "\n \n " + text(Text::reading_heading)));
+    EXPECT_THAT(outcome.out, HasSubstr("\33[1A\r    " + text(Text::block_read) + "      0\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Program terminated")));
+    EXPECT_THAT(home.read("work/part.mvx"),
+                testing::StartsWith(
+                    "    2     0   1    0.00 * (@2,2)\r\n"
+                    "  0.00000000000000E+00  0.00000000000000E+00  0.00000000000000E+00 \r\n"
+                    "  0.10000000000000E+01  0.20000000000000E+01 -0.30000000000000E+02 \r\n"));
+    EXPECT_EQ(home.read("work/setmvx.log"), "");
+    EXPECT_THAT(home.list("work"), ElementsAre("part.mvx", "part.set", "setmvx.log"));
+}
+
+TEST_F(Setmvx, TranslatesWhatTheAnswersSelect) {
+    const std::vector<std::string> curves = {"@2,2", "@3,3"};
+    const std::vector<std::string> surfaces = {"@31,4", "@3,3", "@31,7"};
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"\n\n", surfaces},
+        {"s\n\n", surfaces},
+        {"1\n\n", surfaces},
+        {"curves\n\n", curves},
+        {"s*\n\n\n\n\no\no\n\n", surfaces},
+        {"s*\n\n7\n 2\n\n\n\n\n\n", {"@31,7"}},
+        {"2*\n\n\n3\n31\n\n\n", {"@3,3"}},
+        {"s*\n\n\n\no\n", {"@31,4", "@3,3"}},
+        {"s*\n\n5\n\n\n\n\nn\n", {"@31,4", "@31,4", "@3,3"}},
+        {"c*\n\n2\n0\n3\n\n\n", {"@2,2"}},
+    };
+    for (const auto& [answers, expected] : cases) {
+        EXPECT_EQ(entities(output_of("part.set\n" + answers)), expected) << answers;
+    }
+}
+
+TEST_F(Setmvx, RefusesAnEleventhNumberAndOneThatIsNone) {
+    const Outcome outcome =
+        run("part.set\nc*\n\nx\n10\n11\n12\n13\n14\n15\n16\n17\n18\n3\n2\n\n\n");
+    expect_refusals(outcome, Text::answer_not_accepted, 2);
+    EXPECT_THAT(outcome.out, HasSubstr(" Mode etendu\n -----------\n"
+                                       " Numero d'entite a sortir [fin] : "));
+    EXPECT_THAT(outcome.out, HasSubstr(" Sortir les solides [non] : "));
+    EXPECT_THAT(entities(home.read("work/part.mvx")), ElementsAre("@3,3"));
+}
+
+TEST_F(Setmvx, TakesTheAnswerLettersFromTheCatalogue) {
+    home.write("txt/textg.deu", std::string(119, '\n') + "Flaechen oder Kurven (F/K)\n");
+    platform::set_environment("MVXLANG", "deu");
+    EXPECT_THAT(run("part.set\ns\nk\n\n").out, HasSubstr("(F/K) [F] :  \a\n"));
+    EXPECT_THAT(entities(home.read("work/part.mvx")), ElementsAre("@2,2", "@3,3"));
+}
+
+TEST_F(Setmvx, AsksAgainAfterARefusedAnswer) {
+    expect_refusals(run("missing.set\npart.set*\npart.set\n\n\n"), Text::input_not_found, 2);
+    expect_refusals(run("part.set\nx\n*\n\n\n"), Text::answer_not_accepted, 2);
+    expect_refusals(run("part.set\n\nmissing/out.mvx\n\n"), Text::output_not_opened, 1);
+}
+
+TEST_F(Setmvx, OpensNothingWithoutAnInput) {
+    EXPECT_EQ(run("  \n").status, 0);
+    EXPECT_EQ(run("part.set\n").status, 1);
+    EXPECT_THAT(home.list("work"), ElementsAre("part.set"));
+}
+
+TEST_F(Setmvx, RefusesToUseOneFileTwice) {
+    std::filesystem::create_hard_link("part.set", "link.mvx");
+    const Outcome outputs =
+        run("part.set\n\npart.set\n./PART.SET\nlink.mvx\npart.sif\nsetmvx.log\n*\n");
+    expect_refusals(outputs, Text::output_not_opened, 5);
+    const std::string store = home.read("work/part.sif");
+    expect_refusals(run("part.set*\n\npart.sif\npart.set\n\n"), Text::output_not_opened, 2);
+
+    home.write("work/setmvx.log", part);
+    expect_refusals(run("part.sif\nsetmvx.log\n\n"), Text::answer_not_accepted, 2);
+    EXPECT_EQ(home.read("work/part.set"), part);
+    EXPECT_EQ(home.read("work/setmvx.log"), part);
+    EXPECT_EQ(home.read("work/part.sif"), store);
+}
+
+TEST_F(Setmvx, NeverCutsAFileName) {
+    const std::string base(190, 'n');
+    home.write("work/" + base + ".set", part);
+    const Outcome outcome = run(base + ".set\n\n" + base + "-too-long.mvx\n\n");
+    expect_refusals(outcome, Text::output_not_opened, 1);
+    EXPECT_THAT(home.list("work"),
+                ElementsAre(base + ".mvx", base + ".set", "part.set", "setmvx.log"));
+}
+
+TEST_F(Setmvx, ReadsTheFileThatWasFoundAndWritesIntoTheCurrentDirectory) {
+    home.remove("work/part.set");
+    home.write("data/part.set", part);
+    for (const std::string name : {"$MVXDATA/part.set", "..\\data\\part.set"}) {
+        EXPECT_THAT(entities(output_of(name + "\nc\n\n")), ElementsAre("@2,2", "@3,3"));
+    }
+}
+
+TEST_F(Setmvx, LeavesNoHalfStoreAfterAFatalReport) {
+    home.write("work/part.set", std::string(part) + ",1E3");
+    const Outcome outcome = run("part.set\n\n*\n", 10);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, HasSubstr("Bad integer"));
+    EXPECT_FALSE(home.exists("work/part.sif"));
+}
+
+std::string wrapped(std::string_view text, std::size_t columns, std::string_view line_end) {
+    std::string stream(text);
+    std::erase(stream, '\n');
+    std::string lines;
+    for (std::size_t at = 0; at < stream.size(); at += columns) {
+        lines += stream.substr(at, columns) + std::string(line_end);
+    }
+    return lines;
+}
+
+TEST_F(Setmvx, WritesTheSameHoweverTheFileIsReadAndStored) {
+    home.write("cfg/set32.dat", "");
+    home.write("cfg/set40.dat", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"curves", "\nc\n*\n"},
+        {"surfaces", "\ns\n*\n"},
+        {"solid", "\ns\n*\n"},
+        {"solid", "\ns*\n*\n\n\no\n"},
+    };
+    for (const auto& [name, answers] : cases) {
+        SCOPED_TRACE(name);
+        const std::string set =
+            test::read_file(test::source_file("fuzz/seeds/set_text/" + name + ".set"));
+        home.write("work/part.set", set);
+        const std::string expected = output_of("part.set" + answers);
+        ASSERT_GE(entities(expected).size(), 5);
+
+        for (const Position capacity : {RecordStore::default_capacity, 1, 2, 61}) {
+            EXPECT_EQ(output_of("part.set" + answers, capacity), expected) << capacity;
+            const std::string store = home.read("work/part.sif");
+            EXPECT_EQ(output_of("part.set*" + answers, capacity), expected) << capacity;
+            EXPECT_EQ(home.read("work/part.sif"), store);
+        }
+        for (const std::string& layout :
+             {wrapped(set, 1, "\n"), wrapped(set, 80, "\r\n"), wrapped(set, 90, "\n"),
+              wrapped(set, 85, "       "), wrapped(set, set.size(), "")}) {
+            home.write("work/part.set", layout);
+            EXPECT_EQ(output_of("part.set" + answers), expected);
+            home.write("job/mvxsetsq.dat", "");
+            EXPECT_EQ(output_of("part.set" + answers), expected);
+            home.remove("job/mvxsetsq.dat");
+        }
+    }
+}
+
+TEST_F(Setmvx, ConvertsCylindersOnlyWithTheirFlagFile) {
+    home.write("work/part.set", std::string(part) + "@32,8#32,2.,5.,,");
+    EXPECT_THAT(entities(output_of("part.set\n\n\n")), Not(testing::Contains("@32,8")));
+    EXPECT_THAT(home.read("work/setmvx.log"), HasSubstr("Type de surface pas traitee"));
+    home.write("cfg/set32.dat", "");
+    EXPECT_THAT(entities(output_of("part.set\n\n\n")), testing::Contains("@32,8"));
+}
+
+class BatchJob : public Setmvx {
+protected:
+    void submit(const std::vector<std::string>& jobs) const {
+        home.write("job/int.tmp", "");
+        test::run_in_child([&] {
+            for (const std::string& job : jobs) {
+                static_cast<void>(records::zputsu(records::append_record, job));
+            }
+            return 0;
+        });
+    }
+
+    /// The job records of the zone, one on a line.
+    static std::string jobs() {
+        const auto list = [] {
+            for (auto job = records::zone_get_su(records::from_start, 240); job.ok();
+                 job = records::zone_get_su(job.record, 240)) {
+                platform::console_write(job.value + '\n');
+            }
+            return 0;
+        };
+        return test::run_in_child(list).out;
+    }
+};
+
+TEST_F(BatchJob, IsTheFirstPendingOneOfThisProgram) {
+    submit({"3 a.mvx x x 6 x part.set", "3 b.mvx x x 6 x part.set 2", "3 c.mvx x x 2 x part.set 1",
+            " 3  out.mvx x y 6 z part.set 1 rest", "2 next.mvx x x 6 x part.set 1"});
+    const Outcome outcome = run("");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.out, Not(HasSubstr(text(Text::input_question))));
+    EXPECT_EQ(home.read("job/intread.tmp"),
+              "SURFIN  part.set\r\nSURFOUT out.mvx\r\nTYPE S\r\nSELECT\r\n");
+    EXPECT_THAT(home.list("job"), ElementsAre("intread.tmp"));
+    EXPECT_THAT(entities(home.read("work/out.mvx")), ElementsAre("@31,4", "@3,3", "@31,7"));
+    EXPECT_EQ(jobs(),
+              "3 a.mvx x x 6 x part.set\n3 b.mvx x x 6 x part.set 2\n3 c.mvx x x 2 x part.set 1\n"
+              "3 out.mvx x y 6 z part.set 2 rest\n2 next.mvx x x 6 x part.set 1\n");
+
+    submit({});
+    EXPECT_EQ(run("").status, 0);
+    EXPECT_THAT(entities(home.read("work/next.mvx")), ElementsAre("@2,2", "@3,3"));
+
+    submit({});
+    const Outcome idle = run("");
+    EXPECT_EQ(idle.status, 0);
+    EXPECT_THAT(idle.out, testing::MatchesRegex(" ?Stop - Program terminated.\n"));
+}
+
+TEST_F(BatchJob, LeavesNoAnswersForAnInteractiveRun) {
+    home.write("job/intread.tmp", "SURFIN  part.set\r\n");
+    EXPECT_THAT(run("\n").out, HasSubstr(text(Text::input_question)));
+    EXPECT_THAT(home.list("job"), ElementsAre());
+}
+
+TEST_F(BatchJob, FindsAnswersByTheirKeyword) {
+    const auto answer = [](std::string_view keyword) {
+        const auto print = [&] {
+            platform::console_write(intans(keyword).value_or("no file"));
+            return 0;
+        };
+        return test::run_in_child(print).out;
+    };
+    EXPECT_EQ(answer("TYPE"), "no file");
+    home.write("job/intread.tmp", "TYPES x\r\n SURFIN  c:\\my data\\part.set\r\nTYPE C");
+    EXPECT_EQ(answer("SURFIN"), "c:\\my data\\part.set");
+    EXPECT_EQ(answer("TYPE"), "C");
+    EXPECT_EQ(answer("SURFOUT"), "");
+}
+
+TEST_F(BatchJob, EndsAtARefusedAnswer) {
+    const std::pair<std::string, Text> cases[] = {
+        {"1 out.mvx x x 6 x missing.set ", Text::input_not_found},
+        {"1 part.set x x 6 x part.set ", Text::output_not_opened},
+    };
+    for (const auto& [job, refusal] : cases) {
+        submit({job + '1'});
+        const Outcome outcome = run("");
+        EXPECT_EQ(outcome.status, 1);
+        expect_refusals(outcome, refusal, 1);
+        EXPECT_THAT(jobs(), testing::EndsWith(job + "2\n"));
+        EXPECT_THAT(home.list("work"), ElementsAre("part.set"));
+    }
+}
+
+/// Runs that write every file: the store spills and is saved, and an entity is logged.
+class FailingDisk : public BatchJob {
+protected:
+    FailingDisk() { home.write("work/part.set", set); }
+
+    static int job() { return setmvx::run(20); }
+
+    void expect_reported(const Outcome& outcome) const {
+        EXPECT_EQ(outcome.status, 1) << outcome.out;
+        EXPECT_THAT(outcome.out + outcome.err, testing::ContainsRegex("Fatal error|write failed"));
+        EXPECT_EQ(home.read("work/part.set"), set);
+    }
+
+    const std::string set = std::string(part) + "@34,8#34,1.";
+};
+
+TEST_F(FailingDisk, EndsAnInteractiveRunAndLeavesOnlyAWholeStore) {
+    const std::string answers = "part.set\ns\n*\n";
+    ASSERT_EQ(test::run_in_child(job, answers).status, 0);
+    const std::string store = home.read("work/part.sif");
+
+    const auto check = [&](const Outcome& outcome) {
+        expect_reported(outcome);
+        EXPECT_TRUE(!home.exists("work/part.sif") || home.read("work/part.sif") == store);
+    };
+    EXPECT_GE(test::fail_each_write({[] {}, job, answers, check}), 7);
+}
+
+TEST_F(FailingDisk, NeverLosesABatchJobNorEndsItUndone) {
+    const std::string other_job = "2 other.mvx x x 2 x other.igs 1";
+    const std::string our_job = "1 out.mvx* x x 6 x part.set ";
+    submit({other_job, our_job + '1'});
+    const std::string zone = home.read("zone/zone.inf");
+    const auto results = [&] {
+        return home.read("work/out.mvx") + home.read("work/setmvx.log") +
+               home.read("work/part.sif");
+    };
+    ASSERT_EQ(test::run_in_child(job).status, 0);
+    const std::string sound_results = results();
+
+    const auto prepare = [&] {
+        home.write("job/int.tmp", "");
+        home.write("zone/zone.inf", zone);
+        home.remove("work/out.mvx");
+    };
+    int reported = 0;
+    const auto check = [&](const Outcome& outcome) {
+        const std::string left = jobs();
+        const bool done = left == other_job + '\n' + our_job + "2\n";
+        EXPECT_TRUE(done ? results() == sound_results : home.read("zone/zone.inf") == zone) << left;
+        // The zone is used also when its lock cannot be written, and such a run may well succeed.
+        if (!done || outcome.status != 0) {
+            expect_reported(outcome);
+            ++reported;
+        }
+    };
+    test::fail_each_write({prepare, job, "", check});
+    // Twice each: five for the answers, seven for the translation and two for the zone.
+    EXPECT_GE(reported, 28);
+}
+
+}  // namespace
+}  // namespace mvx::setmvx
