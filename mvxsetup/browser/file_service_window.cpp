@@ -225,7 +225,7 @@ void FileServiceWindow::confirm() {
     return_to(own_directory_);
     const kit::EventCode answer = target_->event({-result_event_, chosen});
     if (!on_screen()) {
-        return;  // a modal loop of the target's has seen the window close
+        return;  // it closed meanwhile, under a message box of the target's
     }
     return_to(listed_directory_);
     if (answer == kit::events::refused) {

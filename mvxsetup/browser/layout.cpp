@@ -34,19 +34,19 @@ kit::Button& add_button(kit::Window& window, Region region, std::string_view tex
 
 BrowserParts::BrowserParts(kit::Window& window)
     : directories(
-          window.emplace<kit::Group>(Region{0, 0, 540, 140, kit::Unit::tenths}, "Directories")),
+          window.emplace<kit::Group>(Region{0, 0, 540, 141, kit::Unit::tenths}, "Directories")),
       directory_list(add_list(directories, {0, 1, 53, 12})),
       drives_prompt(add_box_prompt(directories, {21, 13, 12}, "Drives:")),
       drive_box(directories.emplace<kit::ComboBox>(Region{34, 13, 19})),
-      files(window.emplace<kit::Group>(Region{550, 0, 330, 140, kit::Unit::tenths}, "Files:")),
+      files(window.emplace<kit::Group>(Region{550, 0, 330, 141, kit::Unit::tenths}, "Files:")),
       file_list(add_list(files, {0, 1, 32, 12})),
       show_files(files.emplace<kit::Button>(Region{1, 13, 14}, "Show files", ButtonFlag::check_box,
                                             kit::ObjectFlags{})),
-      filter_prompt(add_box_prompt(files, {16, 13, 7}, "Filter:")),
+      filter_prompt(add_box_prompt(files, {15, 13, 7}, "Filter:")),
       filter_box(files.emplace<kit::ComboBox>(Region{23, 13, 9})),
       selection_prompt(window.emplace<kit::Prompt>(Region{1, 16, 37}, "Selection")),
       selection(
-          window.emplace<kit::StringField>(Region{1, 17, 54}, "", static_cast<int>(max_path))),
+          window.emplace<kit::StringField>(Region{1, 17, 53}, "", static_cast<int>(max_path))),
       ok(add_button(window, {65, 15, 22}, "OK", ButtonFlag::default_button, browser_events::ok)),
       cancel(add_button(window, {65, 17, 22}, "Cancel", ButtonFlag::cancel_button,
                         browser_events::cancel)) {

@@ -7,8 +7,8 @@
 
 namespace mvx::mvxsetup {
 
-inline constexpr kit::Region browser_region{17, 6, 90, 19};
-inline constexpr kit::Region quick_choice_region{0, 140, 540, 20, kit::Unit::tenths};
+inline constexpr kit::Region browser_region{17, 6, 88, 19};
+inline constexpr kit::Region quick_choice_region{0, 141, 540, 20, kit::Unit::tenths};
 
 /// The window owns them all. They are in the order in which the Tab key visits them.
 struct BrowserParts {

@@ -143,7 +143,8 @@ void ButtonWindow::pop_up() {
         const kit::Region button = screen_region();
         kit::Region place = choices_.pixel_region();
         place.left = button.left;
-        place.top = button.top + button.height + gap_below_button;
+        place.top = std::min(button.top + button.height + gap_below_button,
+                             kit::display().metrics().screen_height - place.height);
         choices_.set_region(place);
         if (choices_.run() != picked) {
             choices_.list().set_current(nullptr);
