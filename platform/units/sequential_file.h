@@ -15,6 +15,9 @@ namespace mvx::platform {
 
 /// One position in a file, which must outlive it, shared by reading and writing.
 class SequentialFile {
+public:
+    [[nodiscard]] IoStatus flush();
+
 protected:
     explicit SequentialFile(File& file) : file_(&file), reader_(file), writer_(file) {}
 
@@ -37,9 +40,6 @@ protected:
 
     [[nodiscard]] File& file() { return *file_; }
     [[nodiscard]] Reader& reader() { return reader_; }
-
-public:
-    [[nodiscard]] IoStatus flush();
 
 private:
     File* file_;

@@ -4,6 +4,6 @@
 
 namespace mvx::setmvx {
 
-std::string catalogue_text(Text number) { return records::chtxtg(static_cast<int>(number)); }
+std::string catalogue_text(Text number) { return records::chtxtg(number); }
 
 }  // namespace mvx::setmvx

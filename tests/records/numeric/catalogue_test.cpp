@@ -67,25 +67,25 @@ TEST_P(InstalledCatalogue, HasEveryTextWithinItsField) {
     constexpr std::size_t underline = 52;
     constexpr std::size_t before_default_name = 40;
     const std::pair<int, std::size_t> fields[] = {
-        {text::cannot_open_output, line},
+        {text::output_not_opened, line},
         {text::input_not_found, line},
-        {text::answer_refused, line},
+        {text::answer_not_accepted, line},
         {text::see_log, line},
-        {text::translator_title, line},
+        {text::title, line},
         {text::rule, line},
-        {text::ask_input, line},
-        {text::ask_entity_kind, line},
-        {text::ask_output, before_default_name},
+        {text::input_question, line},
+        {text::kind_question, line},
+        {text::output_question, before_default_name},
         {text::reading_heading, underline},
         {text::translating_heading, underline},
         {text::block_read, line},
         {text::report_heading, underline},
         {text::untranslated_heading, line},
-        {text::block_table_title, line},
-        {text::block_table_title + 1, line},
-        {text::sub_block_table_title, line},
-        {text::sub_block_table_title + 1, line},
-        {text::untranslated_entry, line},
+        {text::block_errors_title, line},
+        {text::block_errors_subtitle, line},
+        {text::sub_block_errors_title, line},
+        {text::sub_block_errors_subtitle, line},
+        {text::log_entry, line},
         {text::untranslated_count, line},
         {text::curve_progress, line},
         {text::surface_progress, line},
@@ -100,7 +100,7 @@ TEST_P(InstalledCatalogue, HasEveryTextWithinItsField) {
             << number;
     }
     test::expect_in_child([] {
-        const std::string question = chtxtg(text::ask_entity_kind);
+        const std::string question = chtxtg(text::kind_question);
         ASSERT_THAT(question, testing::ContainsRegex("\\([A-Z]/[A-Z]\\)$"));
         EXPECT_NE(question[question.size() - 4], question[question.size() - 2]);
         EXPECT_THAT(chtxte(1), HasSubstr("MOLVEX"));
