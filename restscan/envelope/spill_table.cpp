@@ -1,0 +1,27 @@
+#include "restscan/envelope/spill_table.h"
+
+#include <string>
+
+#include "core/forfile.h"
+#include "records/numeric/sequential.h"
+#include "records/numeric/wfbdel.h"
+
+namespace mvx::restscan {
+
+void open_scratch_files() {
+    for (const files::ScratchFile& file : files::scratch) {
+        const std::string path = core::resolved_file(file.name, records::file_name_width).path;
+        records::wfbdel(path);
+        platform::require(file.unit,
+                          platform::open_direct(file.unit, path, platform::Opening::existing_or_new,
+                                                file.record_length));
+    }
+}
+
+void close_scratch_files() {
+    for (const files::ScratchFile& file : files::scratch) {
+        platform::require(file.unit, platform::close_unit(file.unit));
+    }
+}
+
+}  // namespace mvx::restscan

@@ -1,0 +1,69 @@
+#include "restscan/job/point_file.h"
+
+#include <tuple>
+
+#include "platform/text.h"
+#include "platform/units/record_bytes.h"
+#include "records/numeric/sequential.h"
+#include "restscan/job/reports.h"
+
+namespace mvx::restscan {
+
+PointReader::PointReader(const files::JobFile& file) : file_(file) {
+    ended_ = records::ouvbin(file.unit, file.name, records::FileMode::read) != core::Status::ok;
+    if (PointFileHeader header; read(header)) {
+        header_ = header;
+    }
+}
+
+PointReader::~PointReader() { std::ignore = platform::close_unit(file_.unit); }
+
+template <typename Record>
+bool PointReader::read(Record& record) {
+    if (ended_) {
+        return false;
+    }
+    const platform::ReadResult result = platform::read_record(file_.unit);
+    if (result.status == platform::IoStatus::end_of_file) {
+        ended_ = true;
+        return false;
+    }
+    if (!result.ok()) {
+        fail_as_damaged(platform::describe(result.status));
+    }
+    if (!platform::unpack_record(result.bytes, record)) {
+        fail_as_damaged("a record is too short");
+    }
+    return true;
+}
+
+std::optional<Point> PointReader::next() {
+    Point point;
+    if (!read(point)) {
+        return std::nullopt;
+    }
+    if (!is_finite(point)) {
+        fail_as_damaged("a coordinate is not finite");
+    }
+    return point;
+}
+
+void PointReader::fail_as_damaged(std::string_view problem) const {
+    fail_on_file(Error::damaged_file, platform::concat("cannot use file (", problem, ")"),
+                 file_.name);
+}
+
+PointWriter::PointWriter(const files::JobFile& file, PointFileHeader header) : unit_(file.unit) {
+    records::ouvbin(unit_, file.name, records::FileMode::replace);
+    platform::require(unit_, platform::write_record(unit_, platform::record_bytes(header)));
+}
+
+void PointWriter::write(std::span<const Point> points) const {
+    for (const Point& point : points) {
+        platform::require(unit_, platform::write_record(unit_, platform::record_bytes(point)));
+    }
+}
+
+void PointWriter::close() const { platform::require(unit_, platform::close_unit(unit_)); }
+
+}  // namespace mvx::restscan

@@ -1,0 +1,6 @@
+#include "platform/program.h"
+#include "restscan/restscan.h"
+
+int main() {
+    return mvx::platform::run_program([] { return mvx::restscan::run(); });
+}
