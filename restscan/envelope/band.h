@@ -41,9 +41,12 @@ struct Band {
         return profile_records.size() + segment_records.size();
     }
 
+    /// Those in memory are laid out in strips, which follow one another along the sections. Each
+    /// holds `strip_length` points, in the order of their abscissa.
     SpillTable<SampledPoint> points;
+    std::size_t strip_length = 1;
     std::vector<Point> profile_points;
-    std::vector<ProfileRecord> profile_records;
+    std::vector<ProfileRecord> profile_records;  ///< in their order along the sections
     SpillTable<SegmentRecord> segment_records;
 };
 

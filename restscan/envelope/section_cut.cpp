@@ -111,14 +111,28 @@ void pntcirc(const Tool& tool, const Band& band, const SectionPlane& plane,
     const float reach = tool.is_torus() ? tool.reach : tool.r1;
     const float low = plane.s - reach + least_overlap;
     const float high = plane.s + reach - least_overlap;
-    band.points.for_each([&](const SampledPoint& point) {
-        const float c = abscissa(point.centre, plane.direction);
-        if (low < c && c < high) {
-            const float u = in_plane(point.centre, plane.direction);
-            const float d2 = squared(c - plane.s);
-            circles.append(tool.is_torus() ? Circle{u, point.centre.z, point.radius, d2}
-                                           : Circle{u, point.centre.z - envelope_margin,
-                                                    std::sqrt(squared(point.radius) - d2)});
+    const auto abscissa_of = [&](const SampledPoint& point) {
+        return abscissa(point.centre, plane.direction);
+    };
+    const auto add_circle = [&](const SampledPoint& point) {
+        const float u = in_plane(point.centre, plane.direction);
+        const float d2 = squared(abscissa_of(point) - plane.s);
+        circles.append(tool.is_torus() ? Circle{u, point.centre.z, point.radius, d2}
+                                       : Circle{u, point.centre.z - envelope_margin,
+                                                std::sqrt(squared(point.radius) - d2)});
+    };
+
+    const std::span<const SampledPoint> points = band.points.in_memory();
+    for (std::size_t first = 0; first < points.size(); first += band.strip_length) {
+        const std::span<const SampledPoint> strip = run_from(points, first, band.strip_length);
+        for (auto point = std::ranges::upper_bound(strip, low, {}, abscissa_of);
+             point != strip.end() && abscissa_of(*point) < high; ++point) {
+            add_circle(*point);
+        }
+    }
+    band.points.for_each_spilled([&](const SampledPoint& point) {
+        if (low < abscissa_of(point) && abscissa_of(point) < high) {
+            add_circle(point);
         }
     });
 }

@@ -1,6 +1,7 @@
 /// Tables that go on in a scratch file when they outgrow their room in memory.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,6 +12,13 @@
 #include "restscan/job/files.h"
 
 namespace mvx::restscan {
+
+/// The `count` entries of a table from `first` on, or as many as are left.
+template <typename Entry>
+[[nodiscard]] std::span<Entry> run_from(std::span<Entry> table, std::size_t first,
+                                        std::size_t count) {
+    return table.subspan(first, std::min(count, table.size() - first));
+}
 
 /// Replaces the scratch files by empty ones, and opens them.
 void open_scratch_files();

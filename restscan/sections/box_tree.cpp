@@ -48,7 +48,7 @@ std::vector<Bounds> grouped(std::span<const Item> items) {
     groups.reserve(items.size() / BoxTree::fan + 1);
     for (std::size_t first = 0; first < items.size(); first += BoxTree::fan) {
         Bounds bounds;
-        for (const Item& item : BoxTree::run_from(items, first)) {
+        for (const Item& item : run_from(items, first, BoxTree::fan)) {
             bounds.include(item);
         }
         groups.push_back(bounds);

@@ -4,7 +4,6 @@
 /// Any order gives the same answers; one in which neighbours lie close together gives them fast.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -20,13 +19,6 @@ class BoxTree {
 public:
     /// The entries of a leaf, and the boxes of a node.
     static constexpr std::size_t fan = 8;
-
-    /// The run of `fan` items that starts at `first`, or what is left from there.
-    template <typename Item>
-    [[nodiscard]] static std::span<const Item> run_from(std::span<const Item> items,
-                                                        std::size_t first) {
-        return items.subspan(first, std::min(fan, items.size() - first));
-    }
 
     void build(const Tool& tool, std::span<const Segment> segments);
     void build(const Tool& tool, std::span<const Circle> circles);

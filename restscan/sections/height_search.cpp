@@ -60,7 +60,7 @@ struct Front {
     bool search_settles(Probe& probe) {
         witness = {};
         return tree.search(probe.u, probe.z, [&](std::size_t first) {
-            const std::span<const Entry> leaf = BoxTree::run_from(entries, first);
+            const std::span<const Entry> leaf = run_from(entries, first, BoxTree::fan);
             if (probe.is_passed_by(leaf)) {
                 witness = leaf;
             }
