@@ -128,7 +128,9 @@ void arrange(Band& band, float band_width, Direction direction) {
         return;
     }
     const auto along = [direction](const SampledPoint& p) { return in_plane(p.centre, direction); };
-    const auto across = [direction](const SampledPoint& p) { return abscissa(p.centre, direction); };
+    const auto across = [direction](const SampledPoint& p) {
+        return abscissa(p.centre, direction);
+    };
     std::ranges::sort(points, {}, along);
     band.strip_length =
         strip_length(points.size(), band_width, along(points.back()) - along(points.front()));

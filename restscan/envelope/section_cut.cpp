@@ -99,10 +99,18 @@ void cut_records(const Job& job, const Band& band, const SectionPlane& plane,
 void cutprof(std::span<const Point> profiles, const SectionPlane& plane,
              std::vector<Segment>& segments) {
     const std::size_t n = profiles.size() / 2;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        cut_cell({corner_at(profiles[i], plane), corner_at(profiles[i + 1], plane),
-                  corner_at(profiles[n + i + 1], plane), corner_at(profiles[n + i], plane)},
-                 plane.s, segments);
+    const auto corner = [&](std::size_t i) { return corner_at(profiles[i], plane); };
+    const auto corners_below = [&](std::size_t i) {
+        return int{corner(i).abscissa < plane.s} + int{corner(n + i).abscissa < plane.s};
+    };
+    int below_before = n > 0 ? corners_below(0) : 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        const int below = corners_below(i);
+        if (const int of_four = below_before + below; of_four != 0 && of_four != 4) {
+            cut_cell({corner(i - 1), corner(i), corner(n + i), corner(n + i - 1)}, plane.s,
+                     segments);
+        }
+        below_before = below;
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace mvx::restscan {
 
-/// The program always runs with these values; a test shrinks them to reach a limit with a small job.
+/// The program always runs with these values; a test shrinks them to reach a limit with a small
+/// job.
 struct Capacities {
     // The number of the first entry that goes to the table's scratch file.
     std::size_t points = 1'000'000;  ///< sampled path points of a band

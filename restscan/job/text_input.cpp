@@ -18,7 +18,7 @@ TextInput::TextInput(const files::JobFile& file) : unit_(file.unit), name_(file.
     if (error != records::OpenError::none) {
         fail_on_file(Error::bad_job,
                      error == records::OpenError::missing ? "missing file" : "unreadable file",
-name_);
+                     name_);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 
-
 #include "restscan/job/files.h"
 
 namespace mvx::restscan {

@@ -28,7 +28,8 @@ std::vector<Angle> angle_table(const Tool& tool, std::size_t max_angles) {
     const float count = (first + half_turn + step - first + step) / step;
     if (count >= static_cast<float>(max_angles + 1) || !(tool.chord > 0)) {
         fail(Error::table_full, platform::concat("too many angles: the tool of tore.tmp needs more "
-                                                 "than ", max_angles, " ,try to reduce the radius"));
+                                                 "than ",
+                                                 max_angles, " ,try to reduce the radius"));
     }
     std::vector<Angle> angles(static_cast<std::size_t>(count));
     float degrees = first;

@@ -50,8 +50,8 @@ const Section* SectionReader::readsect() {
                            ? first
                            : section_.points[section_.polyline_ends.back() - 1].place;
     last_abscissa_ = abscissa(first, direction());
-    section_.plane = {direction(), last_abscissa_,
-                      {in_plane(first, direction()), in_plane(last, direction())}};
+    section_.plane = {
+        direction(), last_abscissa_, {in_plane(first, direction()), in_plane(last, direction())}};
     return is_far_away(last_abscissa_) ? nullptr : &section_;
 }
 

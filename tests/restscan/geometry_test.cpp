@@ -77,7 +77,12 @@ TEST(RestGeometry, GrooveNarrowerThanTheToolIsLeftFromWallToWall) {
     job.set_sections({{0, -15, 0}, {0, -4, 0}, {0, 0, -8}, {0, 4, 0}, {0, 15, 0}, separator});
     const float y = (44 - std::sqrt(44.0F * 44 - 20 * (121 - 5.105F * 5.105F))) / 10;
     expect_near(job.rest(),
-                {separator, {0, -y, 2 * y - 8}, {0, 0, -8}, {0, y, 2 * y - 8}, separator, separator,
+                {separator,
+                 {0, -y, 2 * y - 8},
+                 {0, 0, -8},
+                 {0, y, 2 * y - 8},
+                 separator,
+                 separator,
                  separator},
                 facets);
 }

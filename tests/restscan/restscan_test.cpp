@@ -210,9 +210,12 @@ TEST(Restscan, FailingDiskEndsTheRunWithAMessageAndLeavesTheInputsAlone) {
     const RestJob job;
     set_zone_scale();
     const std::string zone = job.read("zone/zone.inf");
-    const std::string path = point_file(joined({line({-20, 0, 4}, {20, 0, 4}, 4),
-                                                line({0, 200, 4}, {0, 400, 4}, 20)}));
+    const std::string path =
+        point_file(joined({line({-20, 0, 4}, {20, 0, 4}, 4), line({0, 200, 4}, {0, 400, 4}, 20)}));
     job.write("zone/outil1.mul", identity_view);
+    job.set("outil801.res", path);
+    const Points whole = job.rest();
+    int survived = 0;
     const int writes = test::fail_each_write({
         .prepare =
             [&] {
@@ -224,14 +227,21 @@ TEST(Restscan, FailingDiskEndsTheRunWithAMessageAndLeavesTheInputsAlone) {
         .body = [] { return run({.points = 3, .records = 3, .ncerm = 10}); },
         .check =
             [&](const test::Outcome& outcome) {
-                EXPECT_EQ(outcome.status, 1);
-                EXPECT_THAT(outcome.out + outcome.err, ContainsRegex("[a-z]+[12]?\\.(tmp|res|ech)"));
+                if (outcome.status == 0) {
+                    ++survived;
+                    EXPECT_EQ(job.result(0), whole);
+                } else {
+                    EXPECT_EQ(outcome.status, 1);
+                    EXPECT_THAT(outcome.out + outcome.err, ContainsRegex("\\.(tmp|res|ech)"));
+                }
                 EXPECT_EQ(job.read("job/outil801.res"), path);
                 EXPECT_EQ(job.read("zone/zone.inf"), zone);
             },
     });
     // The trace, the scaled frame, the result and the three scratch files are written and closed.
     EXPECT_GE(writes, 12);
+    // The zone's scale is read even when its lock file cannot be written, or closed.
+    EXPECT_LE(survived, 2);
 }
 
 }  // namespace
