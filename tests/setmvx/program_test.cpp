@@ -234,12 +234,17 @@ TEST_F(Setmvx, WritesTheSameHoweverTheFileIsReadAndStored) {
     }
 }
 
-TEST_F(Setmvx, ConvertsCylindersOnlyWithTheirFlagFile) {
-    home.write("work/part.set", std::string(part) + "@32,8#32,2.,5.,,");
-    EXPECT_THAT(entities(output_of("part.set\n\n\n")), Not(testing::Contains("@32,8")));
-    EXPECT_THAT(home.read("work/setmvx.log"), HasSubstr("Type de surface pas traitee"));
+TEST_F(Setmvx, HeedsTheOptionFiles) {
+    home.write("work/part.set", std::string(part) +
+                                    "@32,8#32,2.,5.,,"
+                                    "@40,9#40,3,1,2,1,1,0.,2.,0.,1.#41,0.,2.,0.,1.,1,1,5.@9999,10");
+    EXPECT_THAT(entities(output_of("part.set\n\n\n")), ElementsAre("@31,4", "@3,3", "@31,7"));
     home.write("cfg/set32.dat", "");
-    EXPECT_THAT(entities(output_of("part.set\n\n\n")), testing::Contains("@32,8"));
+    EXPECT_EQ(entities(output_of("part.set\n\n\n")).back(), "@32,8");
+    home.write("cfg/set40.dat", "");
+    EXPECT_EQ(entities(output_of("part.set\n\n\n")).back(), "@40,9");
+    home.write("cfg/setcv60.dat", "1\n");
+    EXPECT_THAT(run("part.set\n\n\n").out, HasSubstr("re-inverses sur  @40"));
 }
 
 class BatchJob : public Setmvx {
