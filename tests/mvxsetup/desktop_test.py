@@ -87,10 +87,12 @@ def choose_french_and_inches(window, site_file):
     window.click(PREFERENCES)
     wait_for("the preferences", lambda: window.has_control_at(BATCH_SERVER))
     window.click(INCHES)
-    window.click(LANGUAGE)
+    # The button stays down: a release that came late would pick the entry under the pointer.
+    xdotool("mousemove", *window.point(LANGUAGE), "mousedown", 1)
     wait_for("the list of languages", lambda: len(visible_windows()) == 2)
     xdotool("key", "Down", "Down", "Return")
     wait_for("the list to close", lambda: len(visible_windows()) == 1)
+    xdotool("mouseup", 1)
     window.click(SAVE)
     wait_for("the saved file", lambda: "MVXUNITS" in site_file.read_text())
     window.click(EXIT)

@@ -1,5 +1,3 @@
-#include "mvxsetup/startup.h"
-
 #include <string>
 #include <vector>
 
@@ -7,6 +5,7 @@
 
 #include "mvxsetup/services/string_table.h"
 #include "mvxsetup/services/texts.h"
+#include "mvxsetup/startup.h"
 #include "mvxsetup/zdsetup.h"
 #include "platform/console.h"
 #include "platform/environment.h"
@@ -50,7 +49,8 @@ protected:
 TEST_F(Startup, OnlyAFirstRunAsksToSaveWithoutAChange) {
     const test::Outcome first = run_pressing({"-z", "/no/where", "-install", "-z"}, {"Exit", "No"});
     EXPECT_EQ(first.status, 0);
-    EXPECT_THAT(first.out, StartsWith("Running Setup for the first time...\nMOLVEX Setup\nWarning"));
+    EXPECT_THAT(first.out,
+                StartsWith("Running Setup for the first time...\nMOLVEX Setup\nWarning"));
 
     const test::Outcome later = run_pressing({"-Install", "-z", "-install"}, {"Exit"});
     EXPECT_EQ(later.status, 0);

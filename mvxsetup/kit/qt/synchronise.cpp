@@ -108,6 +108,8 @@ void synchronise(Window& window, const Window* behind) {
         synchronise_children(window, peer.widget());
         arrange_keyboard(window);
         peer.widget().show();
+        // Marks the focus before any key is pressed, so that the user sees what Enter would do.
+        peer.widget().setAttribute(Qt::WA_KeyboardFocusChange);
         peer.stale = false;
     }
 }

@@ -28,7 +28,6 @@ class WindowPeer : public PeerOf<QWidget, Window> {
 public:
     WindowPeer(Window& window, QWidget* behind) : PeerOf(window, nullptr) {
         setWindowFlags(frame_of(window, behind != nullptr));
-        setAttribute(Qt::WA_KeyboardFocusChange);  // show the focus before any key is pressed
         if (behind == nullptr) {
             return;
         }

@@ -1,8 +1,8 @@
-#include "mvxsetup/kit/data/data_file.h"
-
 #include <string>
 
 #include <gmock/gmock.h>
+
+#include "mvxsetup/kit/data/data_file.h"
 
 namespace mvx::kit {
 namespace {

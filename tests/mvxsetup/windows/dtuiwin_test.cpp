@@ -79,8 +79,8 @@ TEST_F(DesignedWindow, ADialogWiresItsButtonsAndClosesOnOk) {
 
 TEST_F(DesignedWindow, OneThatCannotBeBuiltIsRefused) {
     for (const char* const name : {"MISSING", "STRANGE"}) {
-        EXPECT_FALSE(
-            add_window(&kit::window_manager(), std::make_unique<DtuiWindow>(name, "", LoadFlags{})));
+        EXPECT_FALSE(add_window(&kit::window_manager(),
+                                std::make_unique<DtuiWindow>(name, "", LoadFlags{})));
     }
 }
 
@@ -99,9 +99,8 @@ TEST_F(DesignedWindow, OnlyASelectableFieldTakesTyping) {
     DtuiWindow window(kit::Region{0, 0, 30, 4}, "", {});
     auto& field = window.emplace<kit::StringField>(kit::Region{0, 0, 20});
     kit::window_manager().add(window);
-    for (const ObjectState state :
-         {ObjectState::view_only, ObjectState::selectable, ObjectState::non_selectable,
-          ObjectState::unchanged}) {
+    for (const ObjectState state : {ObjectState::view_only, ObjectState::selectable,
+                                    ObjectState::non_selectable, ObjectState::unchanged}) {
         set_text_and_state(&field, "old", state);
         driver.type(field, "new");
         EXPECT_EQ(field.text(), state == ObjectState::selectable ? "new" : "old");

@@ -1,9 +1,8 @@
-#include "mvxsetup/windows/errsys.h"
-
 #include <string>
 #include <vector>
 
 #include "mvxsetup/kit/controls.h"
+#include "mvxsetup/windows/errsys.h"
 #include "mvxsetup/windows/setup_message_box.h"
 #include "platform/environment.h"
 #include "tests/mvxsetup/windows/setup_fixture.h"
@@ -82,10 +81,13 @@ TEST_F(MessageBoxes, EachButtonGivesItsAnswerAndHelpGivesNone) {
                         Answer::ignore | Answer::abort | Answer::retry;
     const auto ask = [&] { return error_system().ReportError(Report::error, all, "T", "M", {}); };
     int left = -1;
-    for (const auto& [text, answer] :
-         {std::pair{"Ok", Answer::ok}, {"Yes", Answer::yes}, {"No", Answer::no},
-          {"Abort", Answer::abort}, {"Retry", Answer::retry}, {"Ignore", Answer::ignore},
-          {"Cancel", Answer::cancel}}) {
+    for (const auto& [text, answer] : {std::pair{"Ok", Answer::ok},
+                                       {"Yes", Answer::yes},
+                                       {"No", Answer::no},
+                                       {"Abort", Answer::abort},
+                                       {"Retry", Answer::retry},
+                                       {"Ignore", Answer::ignore},
+                                       {"Cancel", Answer::cancel}}) {
         driver.will_answer("Help");
         driver.when_waiting([&, button = text](kit::Window&) {
             EXPECT_GT(driver.showing(button).region().left, left);

@@ -1,14 +1,13 @@
-#include "mvxsetup/windows/setup_window.h"
-
 #include <memory>
 #include <string>
 
 #include "core/environ.h"
 #include "mvxsetup/kit/button.h"
 #include "mvxsetup/kit/controls.h"
-#include "platform/text.h"
+#include "mvxsetup/windows/setup_window.h"
 #include "platform/file.h"
 #include "platform/filesystem.h"
+#include "platform/text.h"
 #include "tests/mvxsetup/windows/setup_fixture.h"
 
 namespace mvx::mvxsetup {
@@ -133,10 +132,13 @@ TEST_F(SetupDialog, SaveWritesWhatWasChosenAndKeepsTheOtherKeys) {
     driver.click("Exit");
 
     EXPECT_FALSE(window->on_screen());
-    for (const auto& [name, value] :
-         {std::pair{"MVXUNITS", "inch"}, {"MVXUSERAD", "diameter"}, {"MVXLANG", "all"},
-          {"MVXUSEBATCH", "on"}, {"MVX_BATCH_SERVER", "c++host"}, {"MVX_BATCH_LIMIT", "10"},
-          {"SHOP", "north"}}) {
+    for (const auto& [name, value] : {std::pair{"MVXUNITS", "inch"},
+                                      {"MVXUSERAD", "diameter"},
+                                      {"MVXLANG", "all"},
+                                      {"MVXUSEBATCH", "on"},
+                                      {"MVX_BATCH_SERVER", "c++host"},
+                                      {"MVX_BATCH_LIMIT", "10"},
+                                      {"SHOP", "north"}}) {
         EXPECT_EQ(reloaded(name), value) << name;
     }
 }
@@ -147,7 +149,8 @@ TEST_F(SetupDialog, ExitAsksAboutChanges) {
         bool stays;
         const char* units;
     };
-    for (const Case& c : {Case{"Yes", false, "inch"}, {"No", false, "mm"}, {"Cancel", true, "mm"}}) {
+    for (const Case& c :
+         {Case{"Yes", false, "inch"}, {"No", false, "mm"}, {"Cancel", true, "mm"}}) {
         SCOPED_TRACE(c.answer);
         open();
         choose_inches();
@@ -222,8 +225,9 @@ TEST_F(SetupDialog, BadInstallPathsAreAllReportedAndKeepTheUserOnThePage) {
         driver.will_answer("OK");
         driver.will_answer("OK");
         driver.click(button);
-        EXPECT_THAT(driver.messages, ElementsAre("The installation directory '100%s' does not exist.",
-                                                 HasSubstr(long_name)));
+        EXPECT_THAT(driver.messages,
+                    ElementsAre("The installation directory '100%s' does not exist.",
+                                HasSubstr(long_name)));
         EXPECT_EQ(page(), install_group);
     }
     EXPECT_FALSE(window->on_screen());
@@ -356,7 +360,8 @@ TEST_P(SetupLanguage, HasEveryTextAndRoomForIt) {
             const bool is_label = !shown.name.empty();
             return (is_label && shown.text().empty()) ||
                    testing::Matches(testing::MatchesRegex("[A-Z]+_[A-Z_]+"))(shown.text());
-        }), nullptr);
+        }),
+                  nullptr);
         driver.click(object(next));
     }
     window->first_run = true;
