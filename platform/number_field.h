@@ -2,6 +2,7 @@
 /// loop, since a call of `write_fixed` would take longer than all the work.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -13,14 +14,13 @@ namespace mvx::platform {
 
 namespace detail {
 
+/// The four decimal digits of each number below 10,000, laid out as `spread_digits` needs them.
+extern const std::array<std::uint32_t, 10000> four_digits;
+
 /// The eight decimal digits of `value`, one in each byte, with the leading digit in the lowest.
-/// Each step halves all the lanes at once, and divides by a multiplication and a shift.
-constexpr std::uint64_t spread_digits(std::uint32_t value) {
-    const std::uint64_t fours = value / 10000 | std::uint64_t{value % 10000} << 32;
-    const std::uint64_t hundreds = (fours * 10486 >> 20) & 0x0000007F'0000007F;
-    const std::uint64_t twos = hundreds | (fours - hundreds * 100) << 16;
-    const std::uint64_t tens = (twos * 103 >> 10) & 0x000F000F'000F000F;
-    return tens | (twos - tens * 10) << 8;
+inline std::uint64_t spread_digits(std::uint32_t value) {
+    constexpr std::uint32_t base = four_digits.size();
+    return four_digits[value / base] | std::uint64_t{four_digits[value % base]} << 32;
 }
 
 constexpr std::uint64_t in_each_byte(char c) { return std::uint64_t{0x01010101'01010101} * c; }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/number_field.h"
 #include "platform/text.h"
 
 // Each operation has a short way for the numbers that fill our files, which uses exact arithmetic
@@ -158,17 +159,21 @@ const char* read_integer(const char* at, const char* end, Integer& result) {
 
 // Writing
 
+/// The power of two that is at or just below a `magnitude` of ordinary size.
+int binary_exponent(double magnitude) {
+    constexpr int bias = std::numeric_limits<double>::max_exponent - 1;
+    return static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> fraction_bits) - bias;
+}
+
 /// `magnitude` times ten to the `power`, rounded to the nearest whole number and on a tie to the
 /// even one. Nothing when that takes more than 128-bit arithmetic or does not fit 64 bits.
 inline std::optional<std::uint64_t> scale_exactly(double magnitude, int power) {
     static constexpr auto powers_of_five = powers_of<std::uint64_t, 28>(5);
-    constexpr int exponent_bias = std::numeric_limits<double>::max_exponent - 1;
     constexpr std::uint64_t leading_one = std::uint64_t{1} << fraction_bits;
     constexpr int wide_bits = 128;
 
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int exponent = static_cast<int>(bits >> fraction_bits) - exponent_bias;
-    const int shift = fraction_bits - exponent - power;
+    const int shift = fraction_bits - binary_exponent(magnitude) - power;
     if (power < 0 || power >= std::ssize(powers_of_five) || shift <= 0) {
         return std::nullopt;
     }
@@ -193,16 +198,8 @@ constexpr std::uint64_t group_limit = powers_of_ten[group_digits];
 /// Writes a number below `group_limit` as `count` digits, and up to eight bytes in all.
 inline char* write_group(char* out, std::uint64_t value, int count) {
     static_assert(std::endian::native == std::endian::little);
-    static constexpr auto four_digits = [] {
-        std::array<std::uint32_t, 10000> table{};
-        for (std::uint32_t i = 0; i < table.size(); ++i) {
-            table[i] = ('0' + i / 1000) | ('0' + i / 100 % 10) << 8 | ('0' + i / 10 % 10) << 16 |
-                       ('0' + i % 10) << 24;
-        }
-        return table;
-    }();
-    const std::uint64_t all = four_digits[value / four_digits.size()] |
-                              std::uint64_t{four_digits[value % four_digits.size()]} << 32;
+    const std::uint64_t all =
+        detail::spread_digits(static_cast<std::uint32_t>(value)) | detail::in_each_byte('0');
     const std::uint64_t wanted = all >> (8 * (group_digits - count));
     std::memcpy(out, &wanted, sizeof wanted);
     return out + count;
@@ -224,9 +221,9 @@ inline char* write_digits(char* out, std::uint64_t value, int count) {
 }
 
 /// The power of ten that is at or just below the given power of two.
-int decimal_exponent(int binary_exponent) {
+int decimal_exponent(int power_of_two) {
     constexpr int log10_of_2_times_4096 = 1233;
-    return binary_exponent * log10_of_2_times_4096 >> 12;
+    return power_of_two * log10_of_2_times_4096 >> 12;
 }
 
 int count_digits(std::uint64_t value) {
@@ -246,27 +243,27 @@ char* write_any_real(char* out, double value, std::chars_format format, int deci
 
 }  // namespace
 
+constinit const std::array<std::uint32_t, 10000> detail::four_digits = [] {
+    std::array<std::uint32_t, 10000> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+        table[i] = i / 1000 | (i / 100 % 10) << 8 | (i / 10 % 10) << 16 | (i % 10) << 24;
+    }
+    return table;
+}();
+
 template <typename Number>
-std::optional<Number> take_number(std::string_view& text) {
-    const char* const end = text.data() + text.size();
-    Number number = 0;
-    const char* stop = nullptr;
+const char* detail::read_number(const char* at, const char* end, Number& number) {
     if constexpr (std::is_floating_point_v<Number>) {
-        stop = read_real(text.data(), end, number);
+        return read_real(at, end, number);
     } else {
-        stop = read_integer(text.data(), end, number);
+        return read_integer(at, end, number);
     }
-    if (stop == nullptr) {
-        return std::nullopt;
-    }
-    text = {stop, end};
-    return number;
 }
 
-template std::optional<float> take_number(std::string_view&);
-template std::optional<double> take_number(std::string_view&);
-template std::optional<std::int32_t> take_number(std::string_view&);
-template std::optional<std::int64_t> take_number(std::string_view&);
+template const char* detail::read_number(const char*, const char*, float&);
+template const char* detail::read_number(const char*, const char*, double&);
+template const char* detail::read_number(const char*, const char*, std::int32_t&);
+template const char* detail::read_number(const char*, const char*, std::int64_t&);
 
 char* write_integer(char* out, std::int64_t value) {
     return std::to_chars(out, out + number_room, value).ptr;
@@ -294,7 +291,7 @@ char* write_scientific(char* out, double value, int decimals) {
         return write_any_real(out, value, std::chars_format::scientific, decimals);
     }
     const double magnitude = std::fabs(value);
-    int exponent = value == 0 ? 0 : decimal_exponent(std::ilogb(value));
+    int exponent = value == 0 ? 0 : decimal_exponent(binary_exponent(magnitude));
     std::optional<std::uint64_t> scaled = scale_exactly(magnitude, decimals - exponent);
     if (scaled && *scaled >= powers_of_ten[decimals + 1]) {
         ++exponent;
@@ -310,7 +307,9 @@ char* write_scientific(char* out, double value, int decimals) {
     first[1] = '.';
     *out++ = 'e';
     *out++ = exponent < 0 ? '-' : '+';
-    return write_group(out, std::abs(exponent), 2);
+    *out++ = static_cast<char>('0' + std::abs(exponent) / 10);
+    *out++ = static_cast<char>('0' + std::abs(exponent) % 10);
+    return out;
 }
 
 char* write_fixed_field(char* out, double value, int width, int decimals) {

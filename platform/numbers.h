@@ -9,6 +9,12 @@
 
 namespace mvx::platform {
 
+namespace detail {
+/// Returns the end of the number that begins at `at`; null when there is none.
+template <typename Number>
+const char* read_number(const char* at, const char* end, Number& number);
+}  // namespace detail
+
 /// Takes the number at the very start of `text`, and leaves `text` after it. Nothing, with `text`
 /// unchanged, when no number stands there.
 ///
@@ -16,11 +22,20 @@ namespace mvx::platform {
 /// small for the type is zero and one too large is infinite. An integer (std::int32_t,
 /// std::int64_t) is decimal, may have a sign, and must fit.
 template <typename Number>
-[[nodiscard]] std::optional<Number> take_number(std::string_view& text);
+[[nodiscard]] inline std::optional<Number> take_number(std::string_view& text) {
+    const char* const end = text.data() + text.size();
+    Number number = 0;
+    const char* const stop = detail::read_number(text.data(), end, number);
+    if (stop == nullptr) {
+        return std::nullopt;
+    }
+    text = {stop, end};
+    return number;
+}
 
 /// The number that is all of `text`.
 template <typename Number>
-[[nodiscard]] std::optional<Number> parse_number(std::string_view text) {
+[[nodiscard]] inline std::optional<Number> parse_number(std::string_view text) {
     const std::optional<Number> number = take_number<Number>(text);
     return text.empty() ? number : std::nullopt;
 }
