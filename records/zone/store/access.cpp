@@ -69,6 +69,8 @@ bool Access::owns_lock(int tool) const {
 
 Status Access::lock(int tool) {
     if (!std::exchange(exit_handler_registered_, true)) {
+        // The unit table registers its handler first, so that ours still finds the file open.
+        static_cast<void>(fb_free_unit());
         platform::at_exit(family_.exit_handler);
     }
     const Result<FilePaths> named = paths(tool);
