@@ -113,11 +113,17 @@ def main(cmake, build, scratch):
         if name.startswith(("MVX", "QT_", "WAYLAND_", "XDG_")):
             del os.environ[name]
     os.environ.update(MVXHOME=str(home), HOME=str(scratch))
+    # For a build with sanitizers: the desktop's message bus keeps a block to the end.
+    (scratch / "leaks").write_text("leak:libdbus\n")
+    os.environ["LSAN_OPTIONS"] = f"suppressions={scratch / 'leaks'}"
 
     # Without -noreset the server would start afresh whenever its last client leaves.
     with running("Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset",
-                 "-fbdir", scratch, stdout=subprocess.PIPE, text=True) as server:
-        os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
+                 "-fbdir", scratch, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                 text=True) as server:
+        number = server.stdout.readline().strip()
+        assert number, "Xvfb did not start"
+        os.environ["DISPLAY"] = ":" + number
         with running(home / "bin/mvxsetup") as program:
             choose_french_and_inches(Window(scratch / "Xvfb_screen0"), site_file)
             assert program.wait(PATIENCE) == 0

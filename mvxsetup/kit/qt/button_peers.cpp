@@ -91,8 +91,9 @@ private:
         painter.drawItemPixmap(room, Qt::AlignVCenter | Qt::AlignLeft,
                                QIcon(picture_).pixmap(picture_.size(), mode));
         room.adjust(picture_.width() + gap, 0, 0, 0);
-        painter.drawItemText(room, Qt::AlignVCenter | (keep_end ? Qt::AlignRight : Qt::AlignLeft),
-                             QWidget::palette(), isEnabled(), label, QPalette::ButtonText);
+        const Qt::Alignment side = Qt::AlignVCenter | (keep_end ? Qt::AlignRight : Qt::AlignLeft);
+        painter.drawItemText(room, static_cast<int>(side), QWidget::palette(), isEnabled(), label,
+                             QPalette::ButtonText);
     }
 
     QPixmap picture_;

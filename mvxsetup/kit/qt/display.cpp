@@ -109,10 +109,8 @@ int Display::wrapped_lines(std::string_view text, int width) const {
 
 void Display::exchange() {
     const std::vector<Window*>& windows = window_manager().windows();
-    const Window* behind = nullptr;
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        synchronise(**window, behind);
-        behind = *window;
+    for (std::size_t depth = windows.size(); depth > 0; --depth) {
+        synchronise(*windows[depth - 1], depth < windows.size() ? windows[depth] : nullptr);
     }
     QWidget* const front = windows.empty() ? nullptr : widget_of(*windows.front());
     if (front != nullptr && front != connection_->front && front->windowType() != Qt::Popup) {

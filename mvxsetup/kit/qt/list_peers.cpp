@@ -32,7 +32,7 @@ int current_row(const Container& list) {
 /// The picture of an entry, behind its indent.
 QPixmap entry_picture(const Object& entry) {
     const auto* const button = dynamic_cast<const Button*>(&entry);
-    const QPixmap picture = button != nullptr ? to_pixmap(button->bitmap()) : QPixmap();
+    QPixmap picture = button != nullptr ? to_pixmap(button->bitmap()) : QPixmap();
     const int indent = entry.pixel_region().left;
     if (picture.isNull() || indent <= 0) {
         return picture;
