@@ -1,4 +1,4 @@
-// The input is a whole job: its files follow one another in a fixed order, parted by "@@", and an
+// The input is a whole job: its files follow one another in a fixed order, parted by "|||", and an
 // empty one is missing. The tables are tiny, so that small inputs spill them and fill them.
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 namespace mvx::fuzz {
 namespace {
 
-constexpr std::string_view divider = "@@";
+constexpr std::string_view divider = "|||";
 
 constexpr std::array job_files{
     "job/surf",         "job/tore.tmp",    "job/outil801.res", "job/outil803.res",

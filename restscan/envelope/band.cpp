@@ -33,7 +33,7 @@ public:
     void load(PointReader& path) {
         bool pen_is_down = false;
         Point p;
-        while (const std::optional<Point> record = path.next()) {
+        while (const Point* record = path.next()) {
             if (record->x > records::pen_up_x) {
                 pen_is_down = false;
                 continue;

@@ -37,15 +37,14 @@ bool PointReader::read(Record& record) {
     return true;
 }
 
-std::optional<Point> PointReader::next() {
-    Point point;
-    if (!read(point)) {
-        return std::nullopt;
+const Point* PointReader::next() {
+    if (!read(point_)) {
+        return nullptr;
     }
-    if (!is_finite(point)) {
+    if (!is_finite(point_)) {
         fail_as_damaged("a coordinate is not finite");
     }
-    return point;
+    return &point_;
 }
 
 void PointReader::fail_as_damaged(std::string_view problem) const {

@@ -28,8 +28,8 @@ public:
     /// Nothing when the file is missing or holds no record.
     [[nodiscard]] const std::optional<PointFileHeader>& header() const { return header_; }
 
-    /// The next point, all of it finite; nothing at the end.
-    [[nodiscard]] std::optional<Point> next();
+    /// The next point, all of it finite, until the next call. Null at the end.
+    [[nodiscard]] const Point* next();
 
     [[noreturn]] void fail_as_damaged(std::string_view problem) const;
 
@@ -39,6 +39,7 @@ private:
 
     files::JobFile file_;
     std::optional<PointFileHeader> header_;
+    Point point_;
     bool ended_ = false;
 };
 

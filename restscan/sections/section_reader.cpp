@@ -56,9 +56,11 @@ const Section* SectionReader::readsect() {
 }
 
 bool SectionReader::read_next() {
-    const std::optional<Point> record = file_ ? file_->next() : std::nullopt;
-    current_ = record.value_or(current_);
-    return record.has_value();
+    const Point* const record = file_ ? file_->next() : nullptr;
+    if (record != nullptr) {
+        current_ = *record;
+    }
+    return record != nullptr;
 }
 
 bool SectionReader::is_too_close(Point point) const {
