@@ -21,7 +21,7 @@ Status read_matrix_file(std::string_view file, MatrixPair& matrices, std::span<P
         return Status::cannot_open;
     }
     MatrixLines lines;
-    bool sound = lines.open(file) && lines.read_matrices(matrices, 4);
+    bool sound = lines.open(file) && lines.read_matrices(matrices, full_form_size);
     for (Pair& pair : pairs) {
         sound = sound && lines.read_reals(pair);
     }
@@ -42,7 +42,7 @@ Status write_matrix_file(std::string_view name, const MatrixPair& matrices,
     std::string text = matrix_equal(&identity, &matrices.direct) ? "  0" : "  1";
     text += platform::crlf;
     for (const Matrix& m : {matrices.direct, matrices.inverse}) {
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < full_form_size; ++i) {
             append_line(text, {m[i], m[i + 4], m[i + 8], m[i + 12]});
         }
     }

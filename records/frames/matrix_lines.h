@@ -11,6 +11,10 @@
 
 namespace mvx::records {
 
+// The rows and columns of the matrices in a file.
+inline constexpr std::size_t full_form_size = 4;
+inline constexpr std::size_t short_form_size = 3;
+
 /// A line of 128 characters or more counts as several. Only finite reals are taken.
 class MatrixLines {
 public:

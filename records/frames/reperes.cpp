@@ -59,16 +59,26 @@ void load_identity(FrameSlot& frame, std::string_view name) {
 }
 
 std::string machine_file() {
+    // Room for any path of the host: a name that did not fit would pass for a missing file, and
+    // MACHINE for the identity. One that is undefined does name no file.
+    constexpr std::size_t name_size = 4096;
     std::string name;
-    // A name that does not expand names no file, which is the common case of a zone without one.
-    static_cast<void>(file_kind_name(name, FileKind::molvex_axis_system, {}));
+    static_cast<void>(file_kind_name(name, FileKind::molvex_axis_system, {}, name_size));
     return name;
 }
 
-bool starts_with_four_reals(std::string_view file) {
+/// True when any line in the place of the full form's first matrix holds four reals.
+bool has_full_form(std::string_view file) {
     MatrixLines lines;
-    Vec4 values{};
-    return lines.open(file) && lines.read_reals(values);
+    if (!lines.open(file)) {
+        return false;
+    }
+    for (std::size_t line = 0; line < full_form_size; ++line) {
+        if (Vec4 values{}; lines.read_reals(values)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Reads a frame file whose matrices have `size` rows and columns.
@@ -157,12 +167,15 @@ core::Status transform_one(int slot, Direction direction, Application apply, Vec
 
 core::Status transform_all(int slot, Direction direction, Application apply,
                            std::span<Vec3> values) {
+    if (usable_slot(slot) == nullptr) {
+        return failed;
+    }
     for (Vec3& value : values) {
-        if (value[0] < pen_up_x && transform_one(slot, direction, apply, value) != ok) {
-            break;
+        if (value[0] < pen_up_x) {
+            transform_one(slot, direction, apply, value);
         }
     }
-    return usable_slot(slot) != nullptr ? ok : failed;
+    return ok;
 }
 
 }  // namespace
@@ -170,13 +183,14 @@ core::Status transform_all(int slot, Direction direction, Application apply,
 const FrameSlot* frame_slot(int slot) { return find_slot(slot); }
 
 core::Status frame_read_file(std::string_view file, int slot) {
-    // A full file that is cut off must not pass for the short form, which has no translation.
-    return starts_with_four_reals(file) ? read_frame(file, slot, 4)
-                                        : frame_read_file_3x3(file, slot);
+    // A full file that is cut off or damaged must not pass for the short form, which has no
+    // translation.
+    return has_full_form(file) ? read_frame(file, slot, full_form_size)
+                               : frame_read_file_3x3(file, slot);
 }
 
 core::Status frame_read_file_3x3(std::string_view file, int slot) {
-    return read_frame(file, slot, 3);
+    return read_frame(file, slot, short_form_size);
 }
 
 core::Status frame_read_named(int slot, std::string_view name) {

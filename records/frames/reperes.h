@@ -38,7 +38,7 @@ struct FrameSlot {
 // Filling a slot. After a failure it is not loaded. A missing file fails without a word; any other
 // failure is also an error report.
 
-/// Reads a frame file, in the short form unless its first matrix line holds four reals.
+/// Reads a frame file, in the short form unless one of its lines 2 to 5 holds four reals.
 [[nodiscard]] core::Status frame_read_file(std::string_view file, int slot);
 [[nodiscard]] core::Status frame_read_file_3x3(std::string_view file, int slot);
 

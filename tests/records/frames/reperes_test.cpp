@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/environment.h"
 #include "records/frames/frame_entries.h"
 #include "records/frames/transforms.h"
 #include "tests/records/in_child.h"
@@ -71,6 +72,16 @@ TEST_F(Frames, TakeTheMachineFrameFromTheZoneAndNeverGuessIt) {
     });
 }
 
+TEST_F(Frames, FindTheMachineFrameInADeepZone) {
+    const std::string zone(150, 'z');
+    home.write(zone + "/transfo.dat", shift_by_ten);
+    platform::set_environment("MVXZONE", home.path(zone));
+    expect_in_child([] {
+        EXPECT_EQ(define(calcul_slot, "CAD"), ok);
+        EXPECT_EQ(ptrdir({1, 2, 3}, machine_slot), (Vec3{11, 2, 3}));
+    });
+}
+
 TEST_F(Frames, FollowARedefinitionAwayFromTheIdentity) {
     expect_in_child([] {
         EXPECT_EQ(define(calcul_slot, "CAD"), ok);
@@ -106,6 +117,18 @@ TEST_F(Frames, RefuseAFileThatIsCutOff) {
             EXPECT_EQ(frame_define(calcul_slot, "missing"), failed);
             EXPECT_EQ(frame_define(calcul_slot, "."), failed);
             EXPECT_THAT(reports.errors, ElementsAre("read error cut", "cannot open ."));
+        }
+    });
+}
+
+TEST_F(Frames, RefuseAFileWhoseTranslationIsNoNumber) {
+    expect_in_child([&] {
+        for (const char* translation : {"nan", "1e99", "********", ""}) {
+            const test::CapturedReports reports;
+            home.write("work/bad",
+                       std::string(shift_by_ten).replace(shift_by_ten.find("10"), 2, translation));
+            EXPECT_EQ(frame_define(calcul_slot, "bad"), failed) << translation;
+            EXPECT_THAT(reports.errors, ElementsAre("read error bad"));
         }
     });
 }
