@@ -125,9 +125,16 @@ private:
         });
     }
 
-    /// True when the next load will find `version` again, in another file, for a '+' to stand for.
+    /// True when the next load will find `version` again, in a file that is loaded before this one,
+    /// for a '+' to stand for.
     [[nodiscard]] bool outlives_the_rewrite(Offset version) const {
-        return header_of(store_, version).file != set_by_program && !stands_in_file(version);
+        for (Offset earlier = version; earlier != no_offset;
+             earlier = header_of(store_, earlier).previous) {
+            if (stands_in_file(earlier)) {
+                return false;
+            }
+        }
+        return header_of(store_, version).file != set_by_program;
     }
 
     /// The value of a version that is about to vanish. Its own references are kept as far as they

@@ -204,6 +204,17 @@ TEST_F(Messages, WhatWasStoredLoadsBackUnchanged) {
     EXPECT_EQ(value("LIST"), "a;b;c");
 }
 
+TEST_F(Messages, APlusThatLeadsThroughALaterFileKeepsTheValueOfTheStoredOne) {
+    load("base", "[s]\nLIST = a");
+    load("site", "[s]\nLIST = +;b");
+    load("user", "[s]\nLIST = +;u");
+    set_parameter(*store, 0, "LIST = +;c");
+
+    ASSERT_EQ(store_messages(store.get(), "site"), Status::ok);
+    reload({"base", "site"});
+    EXPECT_EQ(value("LIST"), "a;b;u;c");
+}
+
 TEST_F(Messages, ATextThatWouldNotLoadBackFailsTheStore) {
     const std::string texts[] = {"k = " + std::string(251, 'x'), "k = " + std::string(126, '#'),
                                  "k = a\nb = c", "[k = 1", "/k = 1"};
