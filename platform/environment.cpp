@@ -7,7 +7,7 @@ namespace mvx::platform {
 
 std::optional<std::string> get_environment(std::string_view name) {
     const char* const value = std::getenv(std::string(name).c_str());
-    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    return value != nullptr && *value != '\0' ? std::optional<std::string>(value) : std::nullopt;
 }
 
 bool set_environment(std::string_view name, std::string_view value) {

@@ -7,6 +7,7 @@
 
 namespace mvx::platform {
 
+/// An empty variable counts as not set. Taken for a directory, it would name the root.
 [[nodiscard]] std::optional<std::string> get_environment(std::string_view name);
 
 /// Sets a variable for this process and its children. An empty value removes the variable.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <list>
 #include <set>
 
@@ -59,6 +60,14 @@ TEST(Environment, TheProcessWinsOverTheFiles) {
     EXPECT_EQ(get_variable("MVXLANG"), "fra");
     EXPECT_EQ(get_path("TXT"), "c:\\a;c:\\b");
     EXPECT_EQ(path_origin("TXT"), "from environment 'TXTPATH'");
+}
+
+TEST(Environment, AnEmptyProcessVariableIsNotSet) {
+    const test::Installation home;
+    ::setenv("MVXZONE", "", 1);
+    ::setenv("MVXTMPDIR", "", 1);
+    EXPECT_EQ(look_up("TMP").out, home.normalised("tmp/00000001"));
+    EXPECT_TRUE(home.exists("zone/workzone.num"));
 }
 
 TEST(Environment, ABrokenInstallationIsFatal) {
