@@ -1,5 +1,6 @@
 #include "platform/program.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,6 +17,16 @@ namespace {
 std::vector<void (*)()>& exit_handlers() {
     static std::vector<void (*)()> handlers;
     return handlers;
+}
+
+/// The first files opened would otherwise take the numbers of the standard streams that were closed
+/// at the start, and the console's text would land in them.
+void occupy_closed_streams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) < 0) {
+            ::open("/dev/null", O_RDWR);  // takes the lowest free number, which is this one
+        }
+    }
 }
 
 int status_of(const std::function<int()>& step) {
@@ -40,6 +51,7 @@ void at_exit(void (*handler)()) { exit_handlers().push_back(handler); }
 int run_program(const std::function<int()>& body) {
     // A write beyond the file size limit then fails like any other, instead of killing the process.
     std::signal(SIGXFSZ, SIG_IGN);
+    occupy_closed_streams();
 
     int status = status_of(body);
     while (!exit_handlers().empty()) {

@@ -1,6 +1,5 @@
 #include "platform/units/units.h"
 
-#include <filesystem>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -10,7 +9,6 @@
 #include "platform/console.h"
 #include "platform/file.h"
 #include "platform/filesystem.h"
-#include "platform/path.h"
 #include "platform/program.h"
 #include "platform/text.h"
 #include "platform/units/direct_file.h"
@@ -90,8 +88,8 @@ OpenMode mode_for(Opening opening) {
 }
 
 bool is_regular_file(std::string_view path) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(host_path(path), ignored);
+    const std::optional<FileInfo> info = file_info(path);
+    return info && info->is_regular;
 }
 
 template <typename Kind>

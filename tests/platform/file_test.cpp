@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -72,6 +74,22 @@ TEST(Replacement, TakesEffectOnlyAtCommitAndKeepsLinkAndPermissions) {
     EXPECT_EQ(fs::status(scratch.path("real")).permissions(), fs::perms::owner_all);
     EXPECT_TRUE(Replacement().open(scratch.path()));
     EXPECT_TRUE(Replacement().open(scratch.path("missing/file")));
+}
+
+TEST(Program, KeepsTheTextOfAClosedConsoleOutOfItsFiles) {
+    const test::ScratchDirectory scratch;
+    const auto body = [&] {
+        File file;
+        const bool failed = file.open(scratch.path("out"), OpenMode::create) || file.write("data");
+        console_write("progress");
+        return failed ? exit_failure : exit_success;
+    };
+    const test::Outcome outcome = test::run_in_child([&] {
+        ::close(STDOUT_FILENO);
+        return run_program(body);
+    });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(scratch.read("out"), "data");
 }
 
 TEST(Program, RunsEveryExitHandlerAndKeepsTheFirstFailure) {
