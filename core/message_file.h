@@ -4,15 +4,11 @@
 /// variables; docs/settings.md shows the syntax.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 #include "core/messages.h"
 
 namespace mvx::core {
-
-/// A longer line is read as several.
-inline constexpr std::size_t max_message_line = 254;
 
 /// Loads the file at `path`. A null store is created, and keeps duplicate sections and keys; into
 /// an existing one the file is merged by key, and may hold only parameters.

@@ -5,6 +5,7 @@
 #include "core/dirfuns.h"
 #include "core/environ.h"
 #include "core/message_file.h"
+#include "core/message_syntax.h"
 #include "core/mvxerr.h"
 #include "platform/file.h"
 #include "platform/stream.h"
@@ -16,20 +17,9 @@ namespace {
 using platform::concat;
 using platform::trim;
 using platform::trim_left;
-using platform::trim_right;
+using Kind = MessageLine::Kind;
 
 constexpr int max_condition_depth = 7;
-
-std::string without_comment(std::string_view line) {
-    std::string text;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == '#' && (++at == line.size() || line[at] != '#')) {
-            break;
-        }
-        text += line[at];
-    }
-    return text;
-}
 
 /// What follows "/if": a variable's name, and the comparison after it, if any.
 struct Condition {
@@ -61,8 +51,8 @@ public:
         if (file_ == no_offset) {
             return fail_to_load();
         }
-        while (const std::optional<std::string_view> line = next_line()) {
-            if (!take(without_comment(trim_right(*line)))) {
+        while (const std::optional<MessageLine> line = next_line()) {
+            if (!take(*line)) {
                 return false;
             }
         }
@@ -73,26 +63,34 @@ public:
     }
 
 private:
-    std::optional<std::string_view> next_line() {
+    std::optional<MessageLine> next_line() {
         ++line_;
-        const std::string_view ahead = reader_.peek(max_message_line + platform::crlf.size());
-        const std::string_view whole = ahead.substr(0, ahead.find('\n'));
-        const bool fits = platform::without_line_end(whole).size() <= max_message_line;
-        const std::string_view line = reader_.read(fits ? whole.size() + 1 : max_message_line);
-        return line.empty() ? std::nullopt : std::optional(line.substr(0, line.find('\0')));
+        const std::string_view line =
+            first_line(reader_.peek(max_message_line + platform::crlf.size()));
+        reader_.skip(line.size());
+        return line.empty() ? std::nullopt : std::optional(parse_line(line));
     }
 
-    bool take(std::string_view text) {
-        const std::string_view line = trim(text);
-        if (line.starts_with('[')) {
-            return start_section(line.substr(1, line.find(']') - 1));
-        }
-        if (line.starts_with('/') && !line.starts_with("//")) {
-            return take_keyword(line);
-        }
-        if (line.empty() || section_ == no_section) {
+    bool take(const MessageLine& line) {
+        switch (line.kind) {
+        case Kind::empty:
             return true;
+        case Kind::section:
+            return start_section(line.argument());
+        case Kind::message:
+            return section_ == no_section || take_message(line.text);
+        case Kind::if_keyword:
+            return open_block(trim(line.text), line.argument());
+        case Kind::else_keyword:
+            return depth_ > 0 ? skip_block() : fail(line_, "'/else' without '/if'");
+        case Kind::endif_keyword:
+            return depth_-- > 0 || fail(line_, "'/endif' without '/if'");
+        default:
+            return fail(line_, concat("Unknown keyword : '", trim(line.text), '\''));
         }
+    }
+
+    bool take_message(std::string_view text) {
         const auto put = merging_ ? put_parameter : append_message;
         return put(store_, section_, text, file_, line_) == Status::ok || fail_to_load();
     }
@@ -102,24 +100,11 @@ private:
         return section_ != no_section || fail_to_load();
     }
 
-    bool take_keyword(std::string_view line) {
-        if (line.starts_with("/if")) {
-            return open_block(line);
-        }
-        if (line.starts_with("/else")) {
-            return depth_ > 0 ? skip_block() : fail(line_, "'/else' without '/if'");
-        }
-        if (line.starts_with("/endif")) {
-            return depth_-- > 0 || fail(line_, "'/endif' without '/if'");
-        }
-        return fail(line_, concat("Unknown keyword : '", line, '\''));
-    }
-
-    bool open_block(std::string_view line) {
+    bool open_block(std::string_view line, std::string_view condition) {
         if (++depth_ > max_condition_depth) {
             return fail(line_, concat("too many nested conditions: ", line));
         }
-        const std::optional<bool> active = evaluate(line);
+        const std::optional<bool> active = evaluate(line, condition);
         if (!active) {
             return fail(line_, concat("invalid condition: ", line));
         }
@@ -127,8 +112,9 @@ private:
     }
 
     /// Nothing when the condition is not valid.
-    [[nodiscard]] std::optional<bool> evaluate(std::string_view line) const {
-        const auto [name, comparison] = parse_condition(line.substr(std::size("/if") - 1));
+    [[nodiscard]] std::optional<bool> evaluate(std::string_view line,
+                                               std::string_view condition) const {
+        const auto [name, comparison] = parse_condition(condition);
         if (name.empty()) {
             return std::nullopt;
         }
@@ -151,13 +137,12 @@ private:
     /// Passes over an inactive block, up to and including its "/else" or "/endif".
     bool skip_block() {
         int nested = 0;
-        while (const std::optional<std::string_view> text = next_line()) {
-            const std::string_view line = trim_left(*text);
-            if (line.starts_with("/if")) {
+        while (const std::optional<MessageLine> line = next_line()) {
+            if (line->kind == Kind::if_keyword) {
                 ++nested;
-            } else if (line.starts_with("/else") && nested == 0) {
+            } else if (line->kind == Kind::else_keyword && nested == 0) {
                 return true;
-            } else if (line.starts_with("/endif") && nested-- == 0) {
+            } else if (line->kind == Kind::endif_keyword && nested-- == 0) {
                 --depth_;
                 return true;
             }

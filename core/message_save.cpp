@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/message_file.h"
+#include "core/message_syntax.h"
 #include "core/mvxerr.h"
 #include "core/versions.h"
 #include "platform/filesystem.h"
@@ -19,22 +20,10 @@ constexpr std::string_view temporary_name = "messages.tmp";
 
 enum class Scope { own_messages, all_messages };
 
-std::string doubling(char special, std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        result.append(c == special ? 2 : 1, c);
-    }
-    return result;
-}
-
-bool is_one_line(std::string_view line) {
-    return line.size() <= max_message_line && line.find_first_of("\r\n") == std::string_view::npos;
-}
-
 /// False for a text that the loader would take for a section or a keyword.
 bool reads_as_message(std::string_view text) {
-    text = platform::trim_left(text);
-    return !text.starts_with('[') && (!text.starts_with('/') || text.starts_with("//"));
+    const MessageLine::Kind kind = parse_line(plain_line(text)).kind;
+    return kind == MessageLine::Kind::message || kind == MessageLine::Kind::empty;
 }
 
 /// The new contents of a message file. The store is left alone until they are on the disk.
@@ -119,7 +108,7 @@ private:
             }
             if (scope_ == Scope::all_messages ||
                 plus.target != header_of(store_, version).previous) {
-                return doubling('+', resolved_reference(store_, version, plus));
+                return plain_value(resolved_reference(store_, version, plus));
             }
             return outlives_the_rewrite(plus.target) ? "+" : inherited_value(plus.target);
         });
@@ -142,12 +131,12 @@ private:
     [[nodiscard]] std::string inherited_value(Offset version) const {
         const std::string_view value = value_of(pool_text(store_, version));
         return header_of(store_, version).previous == no_offset
-                   ? doubling('+', resolved_value(store_, version))
+                   ? plain_value(resolved_value(store_, version))
                    : with_plain_references(value, version);
     }
 
     void write_line(std::string_view text, bool keeps_its_meaning) {
-        const std::string line = doubling('#', text);
+        const std::string line = plain_line(text);
         loads_back_ = loads_back_ && keeps_its_meaning && is_one_line(line);
         text_ += line + '\n';
         ++lines_;

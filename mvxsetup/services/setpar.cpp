@@ -5,9 +5,9 @@
 #include "core/environ.h"
 #include "core/expand.h"
 #include "core/message_file.h"
+#include "core/message_syntax.h"
 #include "core/mvxerr.h"
 #include "core/scoped_value.h"
-#include "mvxsetup/services/texts.h"
 #include "platform/environment.h"
 #include "platform/text.h"
 
@@ -63,7 +63,7 @@ Status Wputenv(std::string_view name, std::string_view value) {
 }
 
 Status put_plain_variable(std::string_view name, std::string_view value) {
-    return put_variable(name, replace_all(value, "+", "++"), value);
+    return put_variable(name, core::plain_value(value), value);
 }
 
 Status Wputpath(std::string_view name, std::string_view value) {

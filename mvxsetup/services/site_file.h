@@ -23,6 +23,7 @@ struct Setting {
 [[nodiscard]] bool loads_back(const Setting& setting);
 
 /// Replaces the file, in one step, by one that gives the settings their values under any condition.
+/// Fails, too, for a file whose conditions do not close: no program could load it.
 [[nodiscard]] core::Status update_site_file(std::string_view path,
                                             const std::vector<Setting>& settings);
 

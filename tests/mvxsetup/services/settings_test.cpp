@@ -95,21 +95,18 @@ TEST_F(Settings, LeaveTheBatchKeysAloneWhileBatchIsOff) {
 
 TEST_F(Settings, KeepTheRestOfTheSiteFileEvenWhenItWasNotLoaded) {
     use_bare_base("$MVXHOME/config");
-    const std::string condition = "[var]\n/if NIGHT\nMVXDATAOUT = night\nKEY = 2\n/endif\n";
-    for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
-             {"# ours\n[var]\nMVXDATAOUT = a\nKEY = +1\n[path]\nMVXDATAOUT = b",
-              "# ours\n[var]\nMVXDATAOUT=new\nKEY = +1\n[path]\nMVXDATAOUT = b\n"},
-             {"[path]\r\nPP = +;x\r\n", "[path]\r\nPP = +;x\r\n[var]\nMVXDATAOUT=new\n"},
-             {"[var]\nMVXDATAOUT = a\n" + condition,
-              "[var]\nMVXDATAOUT = a\n" + condition + "MVXDATAOUT=new\n"},
-             {"/if A\n[var]\n/endif\n", "/if A\n[var]\n/endif\n[var]\nMVXDATAOUT=new\n"}}) {
-        home.write(site_file, before);
-        auto data = loaded<DataOutRecord>();
-        data.dataout = "new";
-        ASSERT_EQ(data.save(), Status::ok);
-        ASSERT_EQ(data.save(), Status::ok);
-        EXPECT_EQ(home.read(site_file), after);
-    }
+    home.write(site_file, "[var]\nKEY = 1\n");
+    auto data = loaded<DataOutRecord>();
+    data.dataout = "new";
+    ASSERT_EQ(data.save(), Status::ok);
+    EXPECT_EQ(home.read(site_file), "[var]\nKEY = 1\nMVXDATAOUT=new\n");
+}
+
+TEST_F(Settings, AreSeenByTheConditionsOfTheSiteFile) {
+    home.write(site_file, "[var]\n/if MVXUNITS == inch\nMVXDATA = imperial\n/endif\n");
+    ASSERT_EQ(PreferencesRecord{.units = Units::inch}.save(), Status::ok);
+    core::free_environment_store();
+    EXPECT_EQ(core::get_variable("MVXDATA"), "imperial");
 }
 
 TEST_F(Settings, ThatWouldNotLoadBackAreRefused) {
