@@ -64,7 +64,8 @@ bool WindowManager::takes_input(const Object& window) const {
 }
 
 void WindowManager::run() {
-    for (EventCode result = events::none; result != events::no_window && result != events::exit;) {
+    // Not by `events::no_window` alone: a subclass answers its own events with their own codes.
+    for (EventCode result = events::none; !windows_.empty() && result != events::exit;) {
         result = event(event_manager_.wait());
         closed_.clear();
     }

@@ -22,7 +22,7 @@ public:
     /// `events::no_window` once none is left.
     virtual EventCode event(const Event& event);
 
-    /// Handles events until the result is `events::no_window` or `events::exit`.
+    /// Handles events until no window is left, or the result is `events::exit`.
     void run();
 
     /// Shows a window, which stays the caller's, or brings it to the front.

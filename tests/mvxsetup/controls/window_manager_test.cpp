@@ -22,6 +22,11 @@ TEST(WindowManager, BroadcastsToItsWindowsAndRemovesOne) {
     EXPECT_THAT(first.heard, ElementsAre(71, 72));
     EXPECT_THAT(second.heard, ElementsAre(71));
     EXPECT_EQ(kit::text_of(second.last_data), "news");
+
+    // With no window left no event would ever come, so the loop must not wait for one.
+    kit::event_manager().put({9999, &first});
+    manager.run();
+    EXPECT_FALSE(first.on_screen());
 }
 
 }  // namespace
