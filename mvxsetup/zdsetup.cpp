@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "mvxsetup/controls/fields.h"
+#include "mvxsetup/browser/fields.h"
 #include "mvxsetup/kit/button.h"
 #include "mvxsetup/kit/controls.h"
 #include "mvxsetup/windows/uigroups.h"

@@ -6,7 +6,7 @@
 namespace mvx::mvxsetup {
 
 namespace browser_events {
-inline constexpr kit::EventCode ok = 6001;
+inline constexpr kit::EventCode ok = 6001;  ///< confirms the text it carries, else the selection
 inline constexpr kit::EventCode cancel = 6002;  ///< closes the window
 
 // The target gets the negative of one of these two, with the confirmed name; without one at Cancel.

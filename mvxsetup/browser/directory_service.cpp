@@ -188,6 +188,7 @@ void DirectoryService::follow_quick_choice(const ButtonWindow& button) const {
     }
     kit::event_manager().put({browser_events::text_entered, *choice});
     if (button.entry_count() > 1 && wants_directory(request_.mode)) {
+        // By name: if the directory is not there, the selection line now shows one above it.
         kit::event_manager().put({browser_events::ok, *choice});
     }
 }

@@ -37,7 +37,7 @@ kit::EventCode FileServiceWindow::event(const kit::Event& event) {
     const std::string carried = kit::text_of(event.data).value_or("");
     switch (event.type) {
     case browser_events::ok:
-        confirm();
+        confirm(carried.empty() ? selection_text() : carried);
         break;
     case browser_events::cancel:
     case kit::events::close_request:
@@ -59,7 +59,7 @@ kit::EventCode FileServiceWindow::event(const kit::Event& event) {
         break;
     case browser_events::text_entered:
         if (!navigate(carried) && wants_file()) {
-            confirm();
+            confirm(selection_text());
         }
         break;
     case kit::events::removed:
@@ -212,8 +212,7 @@ void FileServiceWindow::open_entry(kit::EventCode type, const std::string& path)
     }
 }
 
-void FileServiceWindow::confirm() {
-    const std::string chosen = selection_text();
+void FileServiceWindow::confirm(const std::string& chosen) {
     if (chosen.empty() || is_pattern(chosen)) {
         navigate(chosen);
         return;

@@ -69,7 +69,7 @@ private:
     void set_result_event(kit::EventCode type);
     void remove_quick_choice(kit::Object* button);
     void open_entry(kit::EventCode type, const std::string& path);
-    void confirm();
+    void confirm(const std::string& chosen);
     void cancel();
 
     BrowserParts parts_;

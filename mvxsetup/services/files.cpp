@@ -30,7 +30,8 @@ std::string given_or_current(std::optional<std::string_view> path) {
     return path ? std::string(*path) : current_directory_slash();
 }
 
-/// `directory` is empty or ends with a separator.
+/// `directory` is empty or ends with a separator. `core::dirlist_open` would drop a blank at its
+/// start, and so list another directory.
 void delete_matching(const std::string& directory, std::string_view pattern) {
     for (const std::string& name : platform::list_directory(directory.empty() ? "." : directory)) {
         if (core::wildcard_match(pattern, name, core::LetterCase::ignore)) {
@@ -73,11 +74,12 @@ FileStatus remove_directory(std::optional<std::string_view> path) {
     return status_of(platform::remove_directory(without_separator(directory)));
 }
 
-bool directory_has_entries(std::optional<std::string_view> path) {
+EntriesResult directory_has_entries(std::optional<std::string_view> path) {
     const std::string directory = given_or_current(path);
+    const FileStatus status = directory_test(directory);
     const auto is_entry = [](const std::string& name) { return name != "." && name != ".."; };
-    return directory_test(directory) == FileStatus::ok &&
-           std::ranges::any_of(platform::list_directory(directory), is_entry);
+    return {status, status == FileStatus::ok &&
+                        std::ranges::any_of(platform::list_directory(directory), is_entry)};
 }
 
 FileStatus change_directory(std::string_view path) {

@@ -24,8 +24,14 @@ namespace mvx::mvxsetup {
 /// Deletes the files that match "*.*" in the directory (by default the current one), then removes
 /// the directory itself.
 FileStatus remove_directory(std::optional<std::string_view> path);
-/// True when the directory (by default the current one) holds anything but "." and "..".
-[[nodiscard]] bool directory_has_entries(std::optional<std::string_view> path);
+
+struct EntriesResult {
+    FileStatus status;  ///< of `directory_test`
+    bool has_entries;
+};
+/// Whether the directory (by default the current one) holds anything but "." and "..".
+[[nodiscard]] EntriesResult directory_has_entries(std::optional<std::string_view> path);
+
 FileStatus change_directory(std::string_view path);
 /// The current directory, ending with '\'.
 [[nodiscard]] std::string current_directory_slash();

@@ -80,7 +80,7 @@ bool locate(std::string_view name, std::string& cache, Reporting reporting = Rep
 }
 
 bool is_path(std::string_view name) {
-    return name.find_first_of("?./\\") == 0 || name.find(":\\") == 1;
+    return name.find_first_of("?./\\") == 0 || name.find(":\\") == 1 || name.find(":/") == 1;
 }
 
 CommandLine interpreter_line() {

@@ -187,6 +187,7 @@ TEST_F(Browser, OffersTheLastFourDirectoriesAndConfirmsTheOnePicked) {
         run(ServiceMode::directory_any, {.name = full(name)});
         driver.click("OK");
     }
+    home.remove("3");  // and is still what the user asks for, not the directory above it
     run(ServiceMode::directory_any, {.choices = QuickChoice::previous});
     driver.when_waiting([&](kit::Window& list) {
         EXPECT_THAT(texts_in(dynamic_cast<kit::Container&>(*list.first())),

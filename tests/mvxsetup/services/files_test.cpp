@@ -44,10 +44,10 @@ TEST_F(Files, DirectoriesAreTestedAndMadeOneLevelAtATime) {
 }
 
 TEST_F(Files, AnEmptyDirectoryHasNoEntries) {
-    EXPECT_FALSE(directory_has_entries(std::nullopt));
-    EXPECT_FALSE(directory_has_entries("missing"));
+    EXPECT_FALSE(directory_has_entries(std::nullopt).has_entries);
+    EXPECT_EQ(directory_has_entries("missing").status, FileStatus::failed);
     home.write("work/README", "");
-    EXPECT_TRUE(directory_has_entries(std::nullopt));
+    EXPECT_TRUE(directory_has_entries(std::nullopt).has_entries);
 }
 
 TEST_F(Files, OnlyWhatWasNamedIsDeleted) {

@@ -43,6 +43,7 @@ TEST_F(Launcher, RunsEachKindOfCommandItsOwnWay) {
              {"night 1", interpreter + "/C|" + home.path("batch/night.bat") + "|1|"},
              {".\\local", interpreter + "/C|./local|"},
              {"?EXE/cut.exe 1", interpreter + "/C|" + home.path("bin/cut.exe") + "|1|"},
+             {"c:" + home.path("work/local"), interpreter + "/C|" + home.path("work/local") + '|'},
              {"dir /w", interpreter + "/C|dir|/w|"}}) {
         const test::Outcome outcome = exec(command);
         EXPECT_EQ(outcome.out, run);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "mvxsetup/controls/fields.h"
+#include "mvxsetup/browser/fields.h"
 #include "platform/filesystem.h"
 #include "tests/mvxsetup/controls/desk.h"
 

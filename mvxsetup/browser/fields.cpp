@@ -1,4 +1,4 @@
-#include "mvxsetup/controls/fields.h"
+#include "mvxsetup/browser/fields.h"
 
 #include <utility>
 
