@@ -1,5 +1,6 @@
-// The input is a record file: every record is read with the types that it claims to have. It is
-// then a zone.inf and a tool file, which are read, dumped and changed in both modes.
+// The input is a record file, whose records are read with the types that they claim to have; or a
+// zone.inf or a tool file, which is read, dumped and changed. Opening and locking are most of the
+// cost, so an input is put to one use only, which its length chooses.
 #include <array>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "records/files/fbget.h"
 #include "records/files/fbopens.h"
 #include "records/files/rw_seq.h"
+#include "records/zone/directory.h"
 #include "records/zone/journal.h"
 #include "records/zone/zone.h"
 
@@ -16,6 +18,7 @@ namespace {
 using namespace records;
 
 constexpr int tool = 3;
+constexpr std::size_t text_size = 80;
 
 void read_every_record() {
     const Result<int> unit = fb_open(any_unit, "input", FbMode::read);
@@ -46,30 +49,51 @@ void use_zone() {
     }
 }
 
-}  // namespace
+void use_zone_file() {
+    if (zopen() == Status::ok) {
+        use_zone();
+        require(zclose() == Status::ok);
+    }
+}
 
-void run_one(const test::Installation& home, std::string_view input) {
-    home.write("work/input", input);
-    read_every_record();
-
-    home.write("zone/zone.inf", input);
-    use_zone();
-
-    home.write("zone/zone.inf", input);
+void use_zone_table() {
     if (zmemon() == Status::ok) {
         zone_dump();
         use_zone();
-        require(zmemof() != Status::ok || zone_get_su(from_start, 80).value == "job");
+        require(zmemof() != Status::ok || zone_get_su(from_start, text_size).value == "job");
     }
+}
 
-    home.write("zone/outil3.inf", input);
+void use_tool_file() {
+    if (topen(tool) != Status::ok) {
+        return;
+    }
     static_cast<void>(tgetpp(tool, from_start));
     if (tmemon(tool) == Status::ok) {
         tool_dump();
         require(tmemof() == Status::ok);
     }
     static_cast<void>(tool_delete_after(tool, 1));
-    require(!home.exists("zone/zone.lck") && !home.exists("zone/outil3.lck"));
+}
+
+struct Use {
+    std::string_view file;
+    void (*run)();
+};
+
+constexpr std::array uses{Use{"work/input", read_every_record}, Use{"work/zone.inf", use_zone_file},
+                          Use{"work/zone.inf", use_zone_table},
+                          Use{"work/outil3.inf", use_tool_file}};
+
+}  // namespace
+
+void run_one(const test::Installation& home, std::string_view input) {
+    const Use& use = uses[input.size() % uses.size()];
+    set_zone_directory(".");
+    home.write(use.file, input);
+    use.run();
+    home.remove(use.file);
+    require(home.list("work").empty());  // no lock is left behind
 }
 
 }  // namespace mvx::fuzz

@@ -161,7 +161,7 @@ LockAttempt lock_try(std::string_view name) {
     if (file.write(platform::concat(platform::process_id(), '\0')) || file.close()) {
         // A file that names no owner would hold up everybody, this process too.
         platform::remove_file(name);
-        return LockAttempt::impossible;
+        return LockAttempt::write_failed;
     }
     return LockAttempt::ours;
 }
@@ -175,7 +175,8 @@ Acquisition lock_acquire(std::string_view name) {
     Acquisition lock{LockResult::ok, modification_time(name).value_or(0)};
     while (lock.ok()) {
         const LockAttempt attempt = lock_try(name);
-        if (attempt == LockAttempt::impossible) {
+        lock.write_failed = attempt == LockAttempt::write_failed;
+        if (attempt == LockAttempt::impossible || lock.write_failed) {
             lock.result = LockResult::failed;
         } else if (attempt == LockAttempt::taken) {
             watch_holder(name, wait, lock);
@@ -187,7 +188,8 @@ Acquisition lock_acquire(std::string_view name) {
             break;
         }
     }
-    return {wait.end(lock.result), lock.time};
+    lock.result = wait.end(lock.result);
+    return lock;
 }
 
 bool lock_held(std::string_view name, std::time_t acquired) {

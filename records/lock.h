@@ -10,18 +10,24 @@
 
 namespace mvx::records {
 
-enum class LockAttempt { ours = 0, taken = -1, impossible = -2 };
+enum class LockAttempt {
+    ours = 0,
+    taken = -1,
+    impossible = -2,    ///< the file cannot be created
+    write_failed = -3,  ///< it was created, could not be written or closed, and is gone again
+};
 
 enum class LockResult : int {
     ok = 0,        ///< acquired, or the file went away by itself
     removed = 1,   ///< the same after removing the file
-    failed = 2,    ///< the file could not be created or removed
+    failed = 2,    ///< the file could not be created, written or removed
     given_up = 3,  ///< a callback asked for it
 };
 
 struct Acquisition {
     LockResult result = LockResult::failed;
-    std::time_t time = 0;  ///< the lock file's, which `lock_held` needs later
+    std::time_t time = 0;       ///< the lock file's, which `lock_held` needs later
+    bool write_failed = false;  ///< the reason for `LockResult::failed` is a failing disk
 
     [[nodiscard]] bool ok() const {
         return result == LockResult::ok || result == LockResult::removed;

@@ -13,7 +13,8 @@ struct ZoneUnits {
 };
 
 /// Inches when MVXUNITS is exactly "inch"; the scale of the zone's EC record when that is above 0.
-/// Both are read once in a process.
+/// Both are read once in a process. A zone.inf that is there but cannot be read is fatal, and so is
+/// a failing disk.
 [[nodiscard]] ZoneUnits unites();
 [[nodiscard]] inline LengthUnit unicod() { return unites().unit; }
 [[nodiscard]] inline float echzon() { return unites().scale; }
@@ -26,7 +27,7 @@ struct ZoneUnits {
 /// Inches for the code 2, millimetres for any other.
 [[nodiscard]] LengthUnit unichk(int unit_code);
 
-/// The gap that the zone's numbered record 31 holds; 0 without one.
+/// The gap that the zone's numbered record 31 holds; 0 without one. Fatal where `unites` is.
 [[nodiscard]] float lirgap();
 [[nodiscard]] Status ecrgap(float gap);
 

@@ -3,7 +3,8 @@
 ///
 /// Each call locks and opens the file, does its work, and lets go again, unless the file is kept
 /// open. A get finds the first live record of its kind after record `after`, or gives
-/// `Status::no_record`. What `record` means to a put and to a delete is told in values.h.
+/// `Status::no_record`; in a file that is damaged before such a record, `Status::read_error`. What
+/// `record` means to a put and to a delete is told in values.h.
 ///
 /// A text has at most 239 characters. A get cuts it to one character less than its buffer or
 /// `size`; in memory mode it may fill the buffer, and a longer one is `Status::text_too_long`.

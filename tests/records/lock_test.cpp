@@ -1,5 +1,3 @@
-#include "records/lock.h"
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/file.h"
 #include "platform/program.h"
+#include "records/lock.h"
 #include "tests/records/hurried_clock.h"
 #include "tests/support/child.h"
 
@@ -97,8 +96,10 @@ TEST_F(Lock, FailsWhenItsFileCannotBeMadeWrittenOrRemoved) {
     EXPECT_EQ(lock_acquire("gone/a.lck").result, LockResult::failed);
 
     platform::set_write_fault([] { return true; });
-    EXPECT_EQ(lock_acquire(name).result, LockResult::failed);
+    const Acquisition unwritten = lock_acquire(name);
     platform::set_write_fault({});
+    EXPECT_EQ(unwritten.result, LockResult::failed);
+    EXPECT_TRUE(unwritten.write_failed);
     EXPECT_FALSE(home.exists("work/a.lck"));
 
     home.write("work/a.lck/inside", "");

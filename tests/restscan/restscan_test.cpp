@@ -214,8 +214,6 @@ TEST(Restscan, FailingDiskEndsTheRunWithAMessageAndLeavesTheInputsAlone) {
         point_file(joined({line({-20, 0, 4}, {20, 0, 4}, 4), line({0, 200, 4}, {0, 400, 4}, 20)}));
     job.write("zone/outil1.mul", identity_view);
     job.set("outil801.res", path);
-    const Points whole = job.rest();
-    int survived = 0;
     const int writes = test::fail_each_write({
         .prepare =
             [&] {
@@ -227,21 +225,14 @@ TEST(Restscan, FailingDiskEndsTheRunWithAMessageAndLeavesTheInputsAlone) {
         .body = [] { return run({.points = 3, .records = 3, .ncerm = 10}); },
         .check =
             [&](const test::Outcome& outcome) {
-                if (outcome.status == 0) {
-                    ++survived;
-                    EXPECT_EQ(job.result(0), whole);
-                } else {
-                    EXPECT_EQ(outcome.status, 1);
-                    EXPECT_THAT(outcome.out + outcome.err, ContainsRegex("\\.(tmp|res|ech)"));
-                }
+                EXPECT_EQ(outcome.status, 1);
+                EXPECT_THAT(outcome.out + outcome.err, ContainsRegex("\\.(tmp|res|ech|inf)"));
                 EXPECT_EQ(job.read("job/outil801.res"), path);
                 EXPECT_EQ(job.read("zone/zone.inf"), zone);
             },
     });
-    // The trace, the scaled frame, the result and the three scratch files are written and closed.
-    EXPECT_GE(writes, 12);
-    // The zone's scale is read even when its lock file cannot be written, or closed.
-    EXPECT_LE(survived, 2);
+    // Written and closed: the trace, the lock, the scaled frame, the result, three scratch files.
+    EXPECT_GE(writes, 14);
 }
 
 }  // namespace

@@ -377,20 +377,14 @@ TEST_F(FailingDisk, NeverLosesABatchJobNorEndsItUndone) {
         home.write("zone/zone.inf", zone);
         home.remove("work/out.mvx");
     };
-    int reported = 0;
     const auto check = [&](const Outcome& outcome) {
         const std::string left = jobs();
         const bool done = left == other_job + '\n' + our_job + "2\n";
         EXPECT_TRUE(done ? results() == sound_results : home.read("zone/zone.inf") == zone) << left;
-        // The zone is used also when its lock cannot be written, and such a run may well succeed.
-        if (!done || outcome.status != 0) {
-            expect_reported(outcome);
-            ++reported;
-        }
+        expect_reported(outcome);
     };
-    test::fail_each_write({prepare, job, "", check});
-    // Twice each: five for the answers, seven for the translation and two for the zone.
-    EXPECT_GE(reported, 28);
+    // Five for the answers, seven for the translation, two for the zone and eight for its locks.
+    EXPECT_GE(test::fail_each_write({prepare, job, "", check}), 22);
 }
 
 }  // namespace

@@ -74,13 +74,15 @@ Status Access::lock(int tool) {
         platform::at_exit(family_.exit_handler);
     }
     const Result<FilePaths> named = paths(tool);
-    if (named.ok() && !(owns_lock(tool) && locks_.at(tool).path == named.value.lock)) {
-        unlock(tool);
-        if (const Acquisition acquired = lock_acquire(named.value.lock); acquired.ok()) {
-            locks_[tool] = {named.value.lock, acquired.time};
-        }
+    if (!named.ok() || (owns_lock(tool) && locks_.at(tool).path == named.value.lock)) {
+        return named.status;
     }
-    return named.status;
+    unlock(tool);
+    const Acquisition acquired = lock_acquire(named.value.lock);
+    if (acquired.ok()) {
+        locks_[tool] = {named.value.lock, acquired.time};
+    }
+    return acquired.write_failed ? Status::write_error : Status::ok;
 }
 
 void Access::unlock(int tool) {

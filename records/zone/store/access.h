@@ -29,7 +29,8 @@ class Access {
 public:
     explicit Access(const FileFamily& family) : family_(family) {}
 
-    /// Runs `work` on the open file. Its failure comes before that of ending the access.
+    /// Runs `work` on the open file. Its failure comes before that of ending the access, except
+    /// that a search which finds nothing must not hide a failing disk.
     template <typename Work>
     [[nodiscard]] std::invoke_result_t<Work, FbDescriptor&> with_file(int tool, const Work& work) {
         const Result<int> unit = open(tool);
@@ -38,15 +39,15 @@ public:
         }
         auto result = work(*fb_select(unit.value).value);
         const Status ended = end();
-        if (result.ok() && ended != Status::ok) {
+        if (ended != Status::ok && (result.ok() || result.status == Status::no_record)) {
             return {ended};
         }
         return result;
     }
 
     /// Locks and opens the tool's file, creating it when it is missing or empty, and returns the
-    /// unit. A file that cannot be updated is opened for reading, and never harmed. A lock that
-    /// cannot be had does not stop the access, so that a read-only zone can be read.
+    /// unit. A file that cannot be updated is opened for reading, and never harmed. It fails
+    /// where `lock` does.
     [[nodiscard]] Result<int> open(int tool);
 
     /// Unless the file is kept open: closes it, removes it when it has no record and none was put,
@@ -66,10 +67,12 @@ public:
     /// Puts a file without records in the place of the tool's, without letting go of the lock.
     [[nodiscard]] Result<int> open_afresh(int tool);
 
-    /// Expanded. A path that would not fit 128 characters is a failure, and is never cut.
+    /// Expanded. A path has room for 126 characters; one too long is a failure, and is never cut.
     [[nodiscard]] Result<FilePaths> paths(int tool) const;
 
-    /// Takes the tool's lock, or makes sure of it. Fails only for want of its path.
+    /// Takes the tool's lock, or makes sure of it. A lock file that cannot be created or removed is
+    /// done without, so that a read-only zone can be read. One that cannot be written is
+    /// `Status::write_error`: the disk is failing, and other processes may well be at work.
     [[nodiscard]] Status lock(int tool);
     /// Leaves the lock file alone when it has become another process's.
     void unlock(int tool);

@@ -16,6 +16,25 @@ bool fits(const StoredRecord& stored, const std::optional<Shape>& shape, int roo
     return same_layout && stored.mark == deleted_mark && std::ssize(stored.bytes) >= room;
 }
 
+/// The next live record whose code `matches`; `Status::read_error` when damage comes first.
+RecordResult next_live(FbDescriptor& file, int after,
+                       const std::function<bool(std::string_view)>& matches) {
+    for (int before = after; before >= 0 && before < file.header.record_count; ++before) {
+        const Result<StoredRecord> stored = read_stored(file, before + 1);
+        if (!stored.ok()) {
+            return {Status::read_error};
+        }
+        if (stored.value.live() && matches(stored.value.code)) {
+            return {Status::ok, before + 1};
+        }
+    }
+    return {Status::no_record};
+}
+
+auto has_code_of(const Key& key) {
+    return [&key](std::string_view code) { return code == key.code; };
+}
+
 Status delete_one(FbDescriptor& file, int record, const Key& key) {
     const Result<StoredRecord> stored = read_stored(file, record, key.shape);
     if (!stored.ok() || !stored.value.live()) {
@@ -61,20 +80,12 @@ Result<StoredRecord> read_stored(FbDescriptor& file, int record, Shape shape) {
 
 RecordResult find_next(FbDescriptor& file, int after,
                        const std::function<bool(std::string_view)>& matches) {
-    for (int before = after; before < file.header.record_count; ++before) {
-        const Result<StoredRecord> stored = read_stored(file, before + 1);
-        if (!stored.ok()) {
-            break;
-        }
-        if (stored.value.live() && matches(stored.value.code)) {
-            return {Status::ok, before + 1};
-        }
-    }
-    return {Status::no_record};
+    const RecordResult next = next_live(file, after, matches);
+    return next.ok() ? next : RecordResult{Status::no_record};
 }
 
 RecordResult find_next(FbDescriptor& file, int after, const Key& key) {
-    return find_next(file, after, [&key](std::string_view code) { return code == key.code; });
+    return find_next(file, after, has_code_of(key));
 }
 
 Found<int> find_free(FbDescriptor& file, const FreeSearch& search) {
@@ -112,7 +123,7 @@ Found<std::string> get_from_file(FbDescriptor& file, int after, const Key& key) 
         status != Status::ok) {
         return {status};
     }
-    const RecordResult next = find_next(file, after, key);
+    const RecordResult next = next_live(file, after, has_code_of(key));
     if (!next.ok()) {
         return {next.status};
     }

@@ -51,6 +51,7 @@ struct FreeSearch {
 /// False as well when that cannot be told.
 [[nodiscard]] bool all_deleted(FbDescriptor& file);
 
+/// Damage is `Status::read_error` here, for the record may lie behind it.
 [[nodiscard]] Found<std::string> get_from_file(FbDescriptor& file, int after, const Key& key);
 
 [[nodiscard]] RecordResult put_in_file(FbDescriptor& file, int record, const Key& key,

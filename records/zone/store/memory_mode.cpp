@@ -55,7 +55,14 @@ Status Store::write_table(Table& table) {
     FbDescriptor& file = *fb_descriptor(unit.value);
     const Status status = table.write_back(file);
     // The file is asked, not the table: a process that broke our lock may have added to it.
-    return status == Status::ok && all_deleted(file) ? access_.remove_file(table_tool_) : status;
+    if (status != Status::ok || !all_deleted(file)) {
+        return status;
+    }
+    const Status removed = access_.remove_file(table_tool_);
+    if (removed == Status::ok) {
+        table = {};  // its free entries stood for records that are gone
+    }
+    return removed;
 }
 
 Status Store::save_table() {
@@ -77,8 +84,8 @@ void Store::dump_table() const {
 }
 
 Result<Table*> Store::table_of(int tool) {
-    Status status = uses_table() ? Status::ok : Status::bad_request;
-    if (status == Status::ok && (!table_ || table_tool_ != tool)) {
+    Status status = Status::ok;
+    if (!table_ || table_tool_ != tool) {
         status = memory_mode_ ? enter_memory_mode(tool) : load_table(tool);
     }
     return {status, table_ ? &*table_ : nullptr};

@@ -80,13 +80,13 @@ public:
     [[nodiscard]] Status enter_memory_mode(int tool);
     [[nodiscard]] Status leave_memory_mode();
     [[nodiscard]] Status load_table(int tool);
-    /// Writes the changes under the lock, and releases the file. It is removed when no live record
-    /// is left in it.
+    /// Writes the changes under the lock, and releases the file. It is removed, and the table
+    /// emptied, when no live record is left in it.
     [[nodiscard]] Status save_table();
     [[nodiscard]] Status free_table();
     void dump_table() const;
 
-    // By id on the table, also outside memory mode.
+    // By id on the table, also outside memory mode. A change loads a table that is missing.
 
     [[nodiscard]] Found<std::string> table_get(int after, int id, std::size_t size) const;
     [[nodiscard]] RecordResult table_put(int tool, int record, int id, std::string_view bytes);

@@ -26,6 +26,15 @@ Result<MemoryEntry> entry_for(const StoredRecord& stored, ByteOrder order, const
     return {image ? Status::ok : Status::read_error, entry};
 }
 
+Status write_entry(FbDescriptor& file, int record, MemoryEntry& entry) {
+    const char mark = entry.live ? live_mark : deleted_mark;
+    const Status status = entry.live || record == append_record
+                              ? put_in_file(file, record, entry.key, entry.image, mark).status
+                              : mark_record(file, record, mark);
+    entry.changed = status != Status::ok;
+    return status;
+}
+
 void erase_entry(MemoryEntry& entry) {
     entry.changed = entry.changed || entry.live;
     entry.live = false;
@@ -49,20 +58,17 @@ Result<Table> Table::load(FbDescriptor& file, const Kinds& kinds) {
 Status Table::write_back(FbDescriptor& file) {
     cleared_ = false;
     Status status = Status::ok;
-    for (int record = 1; record <= count(); ++record) {
-        MemoryEntry& entry = entries_[record - 1];
-        if (!std::exchange(entry.changed, false)) {
-            continue;
+    for (int record = 1; record <= stored_; ++record) {
+        if (MemoryEntry& entry = entries_[record - 1]; entry.changed) {
+            status = first_failure(status, write_entry(file, record, entry));
         }
-        const bool is_new = record > stored_;
-        const Status written = is_new || entry.live
-                                   ? put_in_file(file, is_new ? append_record : record, entry.key,
-                                                 entry.image, entry.live ? live_mark : deleted_mark)
-                                         .status
-                                   : mark_record(file, record, deleted_mark);
-        status = first_failure(status, written);
     }
-    stored_ = count();
+    for (; stored_ < count(); ++stored_) {
+        if (const Status appended = write_entry(file, append_record, entries_[stored_]);
+            appended != Status::ok) {
+            return first_failure(status, appended);
+        }
+    }
     return status;
 }
 

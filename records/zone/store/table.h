@@ -27,7 +27,8 @@ public:
     /// Reads every record. A live one that is not what its code promises is a failure.
     [[nodiscard]] static Result<Table> load(FbDescriptor& file, const Kinds& kinds);
 
-    /// Writes every change. It goes on after a failure, and returns the first.
+    /// Writes every change, and returns the first failure. What could not be written stays pending,
+    /// as do the appends behind a failed one, which would not get their own numbers.
     [[nodiscard]] Status write_back(FbDescriptor& file);
 
     [[nodiscard]] const std::vector<MemoryEntry>& entries() const { return entries_; }

@@ -1,9 +1,8 @@
-#include "records/zone/journal.h"
-
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "records/zone/journal.h"
 #include "tests/records/zone/fixture.h"
 #include "tests/support/child.h"
 
@@ -36,10 +35,11 @@ TEST_F(ToolFile, WritesAndReadsEveryKindInBothByteOrdersAndBothModes) {
             const auto pair = [&made](const std::string& tag, int first) {
                 return body("001C 002C 002I ", tag + made.number(first) + made.number(0));
             };
-            EXPECT_EQ(read("outil3.inf"),
-                      made.file({body("003C 001I 004R ", " PP" + made.number(2) + coordinates(made)),
-                                 text_body(" IP", "ip"), text_body(" ER", "er"), pair(" CO", 4),
-                                 pair(" CS", 5), pair(" CR", 6)}));
+            EXPECT_EQ(
+                read("outil3.inf"),
+                made.file({body("003C 001I 004R ", " PP" + made.number(2) + coordinates(made)),
+                           text_body(" IP", "ip"), text_body(" ER", "er"), pair(" CO", 4),
+                           pair(" CS", 5), pair(" CR", 6)}));
 
             ASSERT_EQ(in_memory ? tmemon(3) : topen(3), Status::ok);
             EXPECT_EQ(tgetpp(3, 0).value, point);

@@ -78,10 +78,11 @@ TEST_F(MemoryMode, WritesEveryChangeBackUnderItsNumberAndUnderTheLock) {
     EXPECT_EQ(zmemof(), Status::ok);
     platform::set_write_fault({});
 
-    EXPECT_EQ(read(), native.file({text_body("XPJ", "twenty characters..."), text_body("XSU", "old"),
-                                   body("001C 002C 001R ", "XEC" + native.number(0x3fc00000)),
-                                   text_body("XSU", "dropped"), text_body(" SU", "final"),
-                                   text_body(" SU", "last")}));
+    EXPECT_EQ(read(),
+              native.file({text_body("XPJ", "twenty characters..."), text_body("XSU", "old"),
+                           body("001C 002C 001R ", "XEC" + native.number(0x3fc00000)),
+                           text_body("XSU", "dropped"), text_body(" SU", "final"),
+                           text_body(" SU", "last")}));
 }
 
 TEST_F(MemoryMode, RemovesTheFileOnceNothingIsLeft) {
@@ -89,6 +90,28 @@ TEST_F(MemoryMode, RemovesTheFileOnceNothingIsLeft) {
     ASSERT_TRUE(zdelpj(all_records).ok() && zdelec(all_records).ok());
     EXPECT_EQ(zmemof(), Status::ok);
     EXPECT_EQ(files(), Names{});
+}
+
+TEST_F(MemoryMode, TakesPutsAfterASaveHasRemovedTheFile) {
+    ASSERT_EQ(zmemon(), Status::ok);
+    ASSERT_TRUE(zdelpj(1).ok() && zdelec(3).ok());
+    ASSERT_EQ(zone_memory_save(), Status::ok);
+    EXPECT_EQ(zputsu(reuse_record, "new").record, 1);
+    EXPECT_EQ(zmemof(), Status::ok);
+    EXPECT_EQ(read(), native.file({text_body(" SU", "new")}));
+}
+
+TEST_F(MemoryMode, WritesWhatAFailedSaveLeftOutAtTheNextOne) {
+    for (const int failing : {1, 2}) {
+        write(native.file({text_body(" SU", "old")}));
+        ASSERT_EQ(zmemon(), Status::ok);
+        ASSERT_TRUE(zputsu(1, "a").ok() && zputsu(0, "b").ok() && zputsu(0, "c").ok());
+        platform::set_write_fault([failing, writes = 0]() mutable { return ++writes == failing; });
+        EXPECT_EQ(zone_memory_save(), Status::write_error);
+        platform::set_write_fault({});
+        EXPECT_EQ(zmemof(), Status::ok);
+        EXPECT_EQ(jobs(), (Names{"a", "b", "c"}));
+    }
 }
 
 TEST_F(MemoryMode, StartsAfreshAfterTheFileIsDeleted) {

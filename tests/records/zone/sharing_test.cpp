@@ -1,4 +1,7 @@
 // zone.inf among other processes, deaths and failing disks.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <list>
@@ -9,6 +12,7 @@
 
 #include "platform/file.h"
 #include "tests/records/hurried_clock.h"
+#include "tests/records/in_child.h"
 #include "tests/records/zone/fixture.h"
 #include "tests/support/child.h"
 
@@ -131,9 +135,11 @@ TEST_F(SharedZone, KeepsWhatWasAddedWhileMemoryModeHadLostItsLock) {
 
 TEST_F(SharedZone, StaysSoundOnAFailingDiskAndReportsWhatItCouldNotStore) {
     for (const bool in_memory : {false, true}) {
-        int reported = 0;
-        test::fail_each_write({
-            .prepare = [this] { write(native.file({text_body(" SU", "a"), text_body(" SU", "b")})); },
+        const int writes = test::fail_each_write({
+            .prepare =
+                [this] {
+                    write(native.file({text_body(" SU", "a"), text_body(" SU", "b")}));
+                },
             .body =
                 [in_memory] {
                     Status status = in_memory ? zmemon() : Status::ok;
@@ -150,14 +156,36 @@ TEST_F(SharedZone, StaysSoundOnAFailingDiskAndReportsWhatItCouldNotStore) {
                     for (const std::string& job : jobs()) {
                         all += job;
                     }
-                    // An access goes on without a lock file that cannot be written.
-                    EXPECT_THAT(all, testing::MatchesRegex(outcome.status == 0 ? "Acnext" : "[aA]b?c?next"));
-                    EXPECT_THAT(outcome.status, testing::AnyOf(0, 26));
-                    reported += outcome.status == 26 ? 1 : 0;
+                    EXPECT_THAT(all, testing::MatchesRegex("[aA]b?c?next"));
+                    EXPECT_EQ(outcome.status, 26);
                 },
         });
-        EXPECT_GE(reported, 10);
+        EXPECT_GE(writes, 7);
     }
+}
+
+TEST_F(SharedZone, IsNotChangedWhenItsLockCannotBeWritten) {
+    const std::string sound = native.file({text_body(" SU", "a")});
+    write(sound);
+    platform::set_write_fault([writes = 0]() mutable { return ++writes == 1; });
+    EXPECT_EQ(zputsu(1, "b").status, Status::write_error);
+    platform::set_write_fault({});
+    EXPECT_EQ(read(), sound);
+}
+
+TEST_F(SharedZone, IsReadWithoutALockWhereItIsReadOnly) {
+    constexpr uid_t nobody = 65534;
+    write(native.file({text_body(" SU", "a")}));
+    ::chmod(home.path("job/zone/zone.inf").c_str(), 0444);
+    ::chmod(home.path("job/zone").c_str(), 0555);
+    test::expect_in_child([this] {
+        ASSERT_EQ(::chdir(home.path("job/zone").c_str()), 0);
+        set_zone_directory(".");
+        ASSERT_TRUE(::geteuid() != 0 || ::setuid(nobody) == 0);
+        EXPECT_EQ(jobs(), Names{"a"});
+        EXPECT_EQ(zputsu(append_record, "b").status, Status::bad_request);
+    });
+    ::chmod(home.path("job/zone").c_str(), 0755);
 }
 
 long bytes_read_so_far() {

@@ -1,10 +1,9 @@
-#include "records/zone/zone.h"
-
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "records/zone/zone.h"
 #include "tests/records/zone/fixture.h"
 
 namespace mvx::records {
@@ -34,14 +33,14 @@ TEST_F(Zone, WritesAndReadsEveryKindInBothByteOrders) {
         const auto integer = [&made](const std::string& tag, int value) {
             return body("001C 002C 001I ", tag + made.number(value));
         };
-        EXPECT_EQ(read(), made.file({text_body(" PJ", "t1"), text_body(" PG", "t2"),
-                                     text_body(" CM", "t3"), text_body(" SU", "t4"),
-                                     text_body(" GE", "t5"), integer(" CN", 6), integer(" TB", 7),
-                                     integer(" DS", 8), integer(" CH", 9),
-                                     body("001C 002C 001R ", " EC" + made.number(0x3fc00000)),
-                                     body("001C 002C 002I ", " CB" + made.number(1) + made.number(2)),
-                                     body("001C 002C 002I ", " RE" + made.number(3) + made.number(4)),
-                                     text_body(" 31", "gap")}));
+        EXPECT_EQ(read(),
+                  made.file({text_body(" PJ", "t1"), text_body(" PG", "t2"), text_body(" CM", "t3"),
+                             text_body(" SU", "t4"), text_body(" GE", "t5"), integer(" CN", 6),
+                             integer(" TB", 7), integer(" DS", 8), integer(" CH", 9),
+                             body("001C 002C 001R ", " EC" + made.number(0x3fc00000)),
+                             body("001C 002C 002I ", " CB" + made.number(1) + made.number(2)),
+                             body("001C 002C 002I ", " RE" + made.number(3) + made.number(4)),
+                             text_body(" 31", "gap")}));
 
         for (const bool in_memory : {false, true}) {
             ASSERT_EQ(in_memory ? zmemon() : Status::ok, Status::ok);
@@ -155,7 +154,8 @@ TEST_F(Zone, ReportsAPathThatIsTooLongOrLeadsNowhere) {
 }
 
 TEST_F(Zone, NeverHarmsAFileThatItCannotUpdate) {
-    const std::string cut = native.file({text_body(" SU", "a"), text_body(" SU", "b")}).substr(0, 300);
+    const std::string cut =
+        native.file({text_body(" SU", "a"), text_body(" SU", "b")}).substr(0, 300);
     for (const auto& [bytes, status] : {std::pair{std::string(200, '?'), Status::not_record_file},
                                         {"MLVX", Status::read_error},
                                         {cut, Status::bad_request}}) {
@@ -167,6 +167,8 @@ TEST_F(Zone, NeverHarmsAFileThatItCannotUpdate) {
         EXPECT_EQ(files(), Names{"zone.inf"});
     }
     EXPECT_EQ(jobs(), Names{"a"});
+    EXPECT_EQ(zone_get_su(1, 80).status, Status::read_error) << "the second job is cut, not absent";
+    EXPECT_EQ(znxtid(1, 104).status, Status::no_record);
 
     write("");
     EXPECT_EQ(zputsu(append_record, "c").record, 1);
