@@ -115,11 +115,12 @@ bool tbl32(Translator& translator, const Entity& entity) {
         return translator.refuse_without(entity.block, SubBlockType::cylinder);
     }
     const auto& [radius, height, angles, frame] = *entity.cylinder;
+    const Vector axis = difference(apprep({0, 0, height}, frame), apprep(vczero(), frame));
     RecordWriter& output = translator.output;
     output.wrtsep(2, 3, RecordKind::tabulated_cylinder);
     output.wrtcom("crv1 : umin umax").wrtr2(angles);
     output.wrtcom("vmin vmax").wrtr2(0, height);
-    output.wrtcom("Vecteur, longeur H").wrtr3(mxvec(frame.matrix, {0, 0, height}));
+    output.wrtcom("Vecteur, longeur H").wrtr3(axis);
     tblarc(output.wrtcom("Arc"), {angles, radius, vczero(), frame});
     return true;
 }

@@ -8,8 +8,9 @@
 
 namespace mvx::setmvx {
 
-/// The standard frame or the frame block that the dictionary names. An entity that lies on a
-/// surface has none. The store keeps its position. Anything else in the frame's cell is fatal.
+/// The standard frame or the frame block that the dictionary names. For an entity that lies on a
+/// surface, a reference names that surface and gives no frame. Anything else in the frame's cell is
+/// fatal. The store keeps its position.
 [[nodiscard]] Frame trvmat(EntitySource& source, const Dictionary& dictionary);
 
 /// Reads a frame block, from its number on. Its last #301 or #317 counts, and its own frame

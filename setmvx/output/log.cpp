@@ -5,6 +5,7 @@
 #include "platform/units/units.h"
 #include "setmvx/dialogue/console.h"
 #include "setmvx/dialogue/options.h"
+#include "setmvx/output/shown_name.h"
 
 namespace mvx::setmvx {
 namespace {
@@ -50,7 +51,7 @@ void Log::flush() const { platform::require(log_unit, platform::flush_unit(log_u
 void Log::write_header() const {
     write_line(concat(' ', catalogue_text(Text::title), " 4.20"));
     write_line(concat(' ', catalogue_text(Text::rule)));
-    write_line(concat(' ', input_name_));
+    write_line(concat(' ', shown_name(input_name_)));
     write_line(concat(' ', catalogue_text(Text::untranslated_heading)));
     write_line(" ");
 }

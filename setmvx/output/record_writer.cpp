@@ -42,7 +42,7 @@ float RecordWriter::finite(float value) const {
     if (!std::isfinite(value)) {
         records::errfat("wrtr", "Valeur non finie dans le bloc %", {block_});
     }
-    return value + 0.0F;  // A zero loses its sign.
+    return value;
 }
 
 }  // namespace mvx::setmvx

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "platform/units/fields.h"
 #include "setmvx/dialogue/console.h"
+#include "setmvx/output/shown_name.h"
 
 namespace mvx::setmvx {
 namespace {
@@ -69,7 +70,7 @@ void bilan(const SelectedBlocks& selected, const Log& log, const FileNames& name
     affich();
     tittxt(Text::report_heading);
     affich();
-    affich(concat(names.input, " --> ", names.output));
+    affich(concat(shown_name(names.input), " --> ", shown_name(names.output)));
     affich();
     stattab(selected, log);
     affich();
@@ -78,7 +79,7 @@ void bilan(const SelectedBlocks& selected, const Log& log, const FileNames& name
         msgtxt(Text::untranslated_heading);
         errtab(log.block_errors(), block_table);
         errtab(log.sub_block_errors(), sub_block_table);
-        affich(concat(catalogue_text(Text::see_log), ' ', names.log));
+        affich(concat(catalogue_text(Text::see_log), ' ', shown_name(names.log)));
         affich();
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/units/free_form.h"
 #include "records/numeric/fatal.h"
 #include "setmvx/dialogue/console.h"
+#include "setmvx/output/shown_name.h"
 
 namespace mvx::setmvx {
 namespace {
@@ -62,7 +63,7 @@ void SurfaceReader::sdrdia() const {
         return;
     }
     if (const platform::ReadResult line = platform::read_line(unit_); line.ok()) {
-        affich(platform::concat("file \"", platform::unit_name(unit_), "\" line=[",
+        affich(platform::concat("file \"", shown_name(platform::unit_name(unit_)), "\" line=[",
                                 platform::trim_right(line.bytes.substr(0, shown_line_length)),
                                 ']'));
     }

@@ -18,6 +18,9 @@ constexpr int real_digits = 14;
 constexpr std::size_t wide_real_columns = 26;
 constexpr int wide_real_digits = 18;
 
+/// Only a negative value gets a sign, which -0 is not.
+double without_negative_zero(double value) { return value + 0.0; }
+
 }  // namespace
 
 struct SurfaceWriter::HeaderColumns {
@@ -52,14 +55,16 @@ void SurfaceWriter::sdwni(std::span<const int> values) {
 
 void SurfaceWriter::sdwnr(std::span<const float> values) {
     for (const float value : values) {
-        platform::append_e_field(lines_, static_cast<double>(value), real_columns, real_digits);
+        platform::append_e_field(lines_, without_negative_zero(static_cast<double>(value)),
+                                 real_columns, real_digits);
     }
     end_line(" ");
 }
 
 void SurfaceWriter::sdwnx(std::span<const double> values) {
     for (const double value : values) {
-        platform::append_e_field(lines_, value, wide_real_columns, wide_real_digits);
+        platform::append_e_field(lines_, without_negative_zero(value), wide_real_columns,
+                                 wide_real_digits);
     }
     end_line(" ");
 }

@@ -164,13 +164,16 @@ TEST_F(Setmvx, RefusesToUseOneFileTwice) {
     EXPECT_EQ(home.read("work/part.sif"), store);
 }
 
-TEST_F(Setmvx, NeverCutsAFileName) {
+TEST_F(Setmvx, CutsAFileNameOnlyToShowIt) {
     const std::string base(190, 'n');
     home.write("work/" + base + ".set", part);
     const Outcome outcome = run(base + ".set\n\n" + base + "-too-long.mvx\n\n");
     expect_refusals(outcome, Text::output_not_opened, 1);
     EXPECT_THAT(home.list("work"),
                 ElementsAre(base + ".mvx", base + ".set", "part.set", "setmvx.log"));
+
+    const std::string shown = base.substr(0, 64);
+    EXPECT_THAT(outcome.out, HasSubstr(" " + shown + " --> " + shown + "\n"));
 }
 
 TEST_F(Setmvx, ReadsTheFileThatWasFoundAndWritesIntoTheCurrentDirectory) {

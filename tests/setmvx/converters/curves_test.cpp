@@ -63,6 +63,8 @@ TEST(Curves, AnArcKeepsItsCentreInItsFrame) {
                   .lines(),
               "[2 0 14] (@10,2)|1.5708 3.14159 (udeb, ufin)|5 (rayon, radins)|1 2 3 (centre)|"
               "0 -1 0 (matrice de transformation)|1 0 0|0 0 1|7 8 9 (vecteur de translation)");
+    EXPECT_THAT(curves("@10,2#10,5.,0.,90.,1.,2.,3.@10,3#10,6.,0.,90.").lines(),
+                HasSubstr("|6 (rayon, radins)|0 0 0 (centre)|"));
 }
 
 TEST(Curves, ACompositeIsTrimmedToItsRange) {
@@ -138,6 +140,7 @@ TEST(Curves, ThatLackSomethingAreLoggedAndBorrowNothing) {
         {"@10,3#999", "@10,3 Sous-bloc #10 absent"},
         {"@20,3#21,0.,1.,1,1.", "@20,3 Sous-bloc #20 absent"},
         {"@20,3#20,3,0,1,0.,1.", "@20,3 Sous-bloc #21 absent"},
+        {"@20,3#20,3,0,1,1.,2.#21,0.,1.,1,1.", "@20,3 Sous-bloc #21 absent"},
         {concat("@21,3", two_poles), "@21,3 Sous-bloc #22 absent"},
         {"@21,3#22,3,2,0,0,1,2,0,0.,1.", "@21,3 Sous-bloc #5 absent"},
         {concat("@21,3#22,3,2,0,0,1,3,0,0.,1.", two_poles), "@21,3 Nombre de poles 2 <> 3"},

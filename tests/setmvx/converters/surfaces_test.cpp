@@ -43,6 +43,10 @@ TEST(Surfaces, ACylinderIsItsBaseArcSweptAlongItsTurnedAxis) {
               "0 0 0 (vecteur de translation)");
     EXPECT_THAT(surfaces(cylinder, test::for_surfaces()).entries(),
                 ElementsAre("@32,2 Type de surface pas traitee"));
+
+    // The axis joins the two ends as they lie in the world, where 1024.1 is 1024 + 819 / 8192.
+    EXPECT_THAT(surfaces("@32,2,:1,!3#32,3.,0.1@301,3#317,0.,0.,1024.").lines(),
+                HasSubstr("|0 0 0.0999756 (Vecteur, longeur H)|"));
 }
 
 TEST(Surfaces, AConeIsRuledBetweenTwoArcs) {

@@ -35,13 +35,13 @@ TEST_F(SurfaceFile, HasFixedColumns) {
     writer.sdwsep({12, 3, RecordKind::b_spline});
     writer.sdwsepc({12, 3, RecordKind::b_spline, 1.5});
     writer.sdwni3(1, -20, 300);
-    writer.sdwnr2(-0.5, 1024);
+    writer.sdwnr3(-0.5, 1024, -0.0F);
     writer.sdwnx2(0.1, -2);
     EXPECT_EQ(close(),
               "   12     3   9    0.00 * \r\n"
               "  12   3   9      1.50 * \r\n"
               "     1   -20   300 \r\n"
-              " -0.50000000000000E+00  0.10240000000000E+04 \r\n"
+              " -0.50000000000000E+00  0.10240000000000E+04  0.00000000000000E+00 \r\n"
               "  0.100000000000000006E+00 -0.200000000000000000E+01 \r\n");
 }
 
