@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "platform/text.h"
 #include "records/numeric/fatal.h"
@@ -72,6 +73,12 @@ void write_bezier_curve(Translator& translator, const Entity& entity, const Pole
     output.wrtcom(treatment_of(translator, curve).label());
     for (const Vector& pole : entity.poles) {
         output.wrtr3(pole);
+    }
+    // The record has no place for weights. Equal ones cancel out; any others shaped the curve.
+    const auto differs = [&](float weight) { return weight != entity.weights.front(); };
+    if (curve.u.is_rational() &&
+        std::ranges::any_of(std::span(entity.weights).first(entity.poles.size()), differs)) {
+        translator.log.errent(entity.block, "Poids ignores");
     }
 }
 

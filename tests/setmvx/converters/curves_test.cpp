@@ -95,6 +95,14 @@ TEST(Curves, WithAnotherRangeThanTheUnitAreBothWrittenAndLogged) {
                 ElementsAre("@20,2 [udeb,ufin] <> [0,1]", "@21,3 [udeb,ufin] <> [0,1]"));
 }
 
+TEST(Curves, ABezierThatLosesWeightsWhichShapeItIsBothWrittenAndLogged) {
+    const std::string heading = "#22,3,1,1,0,1,2,0,0.,1.";
+    const Translated result = curves(
+        concat("@21,2", heading, two_poles, "#24,1.,2.@21,3", heading, two_poles, "#24,2.,2.,5."));
+    EXPECT_EQ(result.headers(), "[2 0 1] (@21,2)|[2 0 1] (@21,3)");
+    EXPECT_THAT(result.entries(), ElementsAre("@21,2 Poids ignores"));
+}
+
 TEST(Curves, ABSplineHasOnlyItsOwnWeightsAndKnots) {
     EXPECT_EQ(curves(concat(rational, "@21,3#22,2,2,0,0,1,2,0,0.,1.", two_poles)).lines(),
               "[2 0 9] (@21,2)|2 4 6 2 (no inv)|8 10 12 4|1 1 (degre u v)|1 0 (Ration. u v)|"
