@@ -1,7 +1,6 @@
 #include "setmvx/reading/dictionary.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "platform/text.h"
 #include "platform/units/dialogue.h"
@@ -98,13 +97,13 @@ void DictionaryReader::dicini() {
 void DictionaryReader::diclit(Dictionary& dictionary, int cell) {
     const RecordType type = store_.prchtp();
     if (type == RecordType::real) {
-        last_value_ = std::bit_cast<std::int32_t>(store_.prchr());
+        dictionary.dicptr(cell, store_.prchr());
     } else if (type == RecordType::integer || type == RecordType::reference) {
-        last_value_ = store_.prchi();
+        dictionary.dicpti(cell, type, store_.prchi());
     } else {
         store_.skpval();
+        dictionary.dicpti(cell, type, dictionary.dicvli(cell));
     }
-    dictionary.dicpti(cell, type, last_value_);
 }
 
 void DictionaryReader::dicpts(Dictionary& dictionary) {

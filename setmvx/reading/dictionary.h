@@ -61,8 +61,8 @@ public:
     /// Sets every entry of the list table to -1.
     void dicini();
 
-    /// Takes one value into a cell. One that is no number and no reference gives the cell its type,
-    /// and the bytes of the last number read.
+    /// Takes one value into a cell. One that is no number and no reference gives the cell its type
+    /// and leaves its bytes, so that an attribute left empty keeps the number that it inherited.
     void diclit(Dictionary& dictionary, int cell);
     /// Takes the ":" items at the current position, if there are any.
     void dicpts(Dictionary& dictionary);
@@ -76,7 +76,6 @@ private:
 
     RecordStore& store_;
     std::array<std::array<int, Dictionary::cell_count>, max_class + 1> lists_{};
-    std::int32_t last_value_ = 0;
 };
 
 }  // namespace mvx::setmvx

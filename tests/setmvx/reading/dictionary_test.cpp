@@ -39,9 +39,16 @@ TEST(Dictionary, TakesPositionalValuesAndThenItems) {
     EXPECT_EQ(dictionary.dictyp(3), RecordType::real);
     EXPECT_EQ(dictionary.dicvlr(3), 1.5F);
     EXPECT_EQ(dictionary.dictyp(6), RecordType::string);
-    EXPECT_EQ(dictionary.dicvli(6), 8);
+    EXPECT_EQ(dictionary.dicvli(6), 0);
     EXPECT_EQ(dictionary.dictyp(7), RecordType::pair);
     EXPECT_EQ(dictionary.dicvli(10), 1);
+}
+
+TEST(Dictionary, KeepsTheInheritedNumberOfAnAttributeLeftEmpty) {
+    const Dictionary dictionary = header(",1,,#1", {1, 2, 3});
+    EXPECT_EQ(dictionary.dictyp(2), RecordType::empty);
+    EXPECT_EQ(dictionary.dicvli(2), 0);
+    EXPECT_EQ(dictionary.dicvli(3), 3);
 }
 
 TEST(Dictionary, EndsAHeaderAtTheEndOfTheStore) { EXPECT_EQ(header(",4", {3}).dicvli(3), 4); }
