@@ -52,8 +52,7 @@ void trtgrp(Translator& translator, Group group, const Terminal& terminal,
         if (ingrp(group, type) && translator.options.selection.selent(block, number(type)) &&
             !blocks.blctrt(block)) {
             selected[type].push_back(block);
-            terminal.move_lines(-1);
-            affint(progress, block);
+            terminal.redraw(1 + translator.log.console_lines(), progress, block);
             convert(translator, group, block);
         }
     }
@@ -83,7 +82,7 @@ void pass3(SetModel& model, const Options& options, const FileNames& names,
 
     translator.output.flush();
     translator.log.flush();
-    bilan(selected, translator.log, names, terminal);
+    bilan(selected, translator.log, names);
 }
 
 }  // namespace mvx::setmvx

@@ -29,6 +29,12 @@ std::string resolved(std::string_view name) {
     return core::resolved_file(name, records::file_name_width).path;
 }
 
+/// The existence test alone would also pass a pattern that some file matches, which can be neither
+/// opened nor told apart from the output.
+bool is_found(std::string_view name) {
+    return records::exific(name) && platform::exists(resolved(name));
+}
+
 std::string_view without_star(std::string_view answer) {
     return records::trimmed(answer.substr(0, answer.size() - (answer.ends_with(star) ? 1 : 0)));
 }
@@ -96,14 +102,14 @@ private:
             request_.verdict = Request::Verdict::nothing_to_do;
             return std::nullopt;
         }
-        input_answer_ = answer.text;
-        const bool reloads = input_answer_.ends_with(star);
-        const std::string store_name = nomext(input_answer_, ".sif");
-        if (!records::exific(reloads ? store_name : input_answer_)) {
+        input_name_ = without_star(answer.text);
+        const bool reloads = answer.text.ends_with(star);
+        const std::string store_name = nomext(input_name_, ".sif");
+        if (!is_found(reloads ? store_name : input_name_)) {
             return Text::input_not_found;
         }
         request_.source = reloads ? Source::saved_store : Source::set_file;
-        set_file_ = resolved(without_star(input_answer_));
+        set_file_ = resolved(input_name_);
         files().store = resolved(store_name);
         files().input = reloads ? files().store : set_file_;
         files().log = resolved(log_name);
@@ -142,7 +148,7 @@ private:
         return std::nullopt;
     }
 
-    [[nodiscard]] std::string default_output() const { return nomext(input_answer_, ".mvx"); }
+    [[nodiscard]] std::string default_output() const { return nomext(input_name_, ".mvx"); }
 
     bool ask_output() {
         affich();
@@ -198,7 +204,7 @@ private:
             request_.read_mode = ReadMode::sequential;
         }
         if (request_.source == Source::set_file) {
-            ouvset(input_answer_, request_.read_mode);
+            ouvset(input_name_, request_.read_mode);
         }
         store.ouvsto(files().store, request_.source);
         records::wfbdel(log_name);
@@ -206,8 +212,8 @@ private:
     }
 
     Request request_;
-    std::string input_answer_;
-    std::string set_file_;  ///< kept from harm also when only its store is read
+    std::string input_name_;  ///< as it was answered, without a star
+    std::string set_file_;    ///< kept from harm also when only its store is read
     char surfaces_letter_ = ' ';
     char curves_letter_ = ' ';
 };

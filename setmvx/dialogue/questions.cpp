@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/path.h"
 #include "platform/text.h"
 #include "platform/units/dialogue.h"
 #include "platform/units/fields.h"
@@ -59,8 +60,11 @@ std::string majfin(std::string_view text, std::size_t count) {
 
 std::string nombas(std::string_view name) {
     name = records::trimmed(name);
+    // The directory goes first, since a point in it begins no extension.
+    name.remove_prefix(name.find_last_of(platform::separators) + 1);
     name = name.substr(0, name.rfind('.'));
-    return std::string(name.substr(name.find_last_of("]/\\") + 1));
+    const std::string_view after_bracket = name.substr(name.rfind(']') + 1);
+    return std::string(after_bracket.empty() ? name : after_bracket);
 }
 
 std::string nomext(std::string_view name, std::string_view extension) {

@@ -26,7 +26,7 @@ struct Answer {
 /// The last `count` capital letters of `text`, in their order; blanks stand for missing ones.
 [[nodiscard]] std::string majfin(std::string_view text, std::size_t count);
 
-/// A file name without its directory and its extension.
+/// A file name without its directory, which may also end with "]", and its extension.
 [[nodiscard]] std::string nombas(std::string_view name);
 /// That base name with `extension`, which includes its point.
 [[nodiscard]] std::string nomext(std::string_view name, std::string_view extension);

@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "platform/units/dialogue.h"
+#include "setmvx/dialogue/console.h"
 
 namespace mvx::setmvx {
 
@@ -45,6 +46,20 @@ void Terminal::move_lines(int rows) const {
     trmrel(0, rows);
     // The carriage-control character took the cursor off the first column.
     platform::print_text("\r");
+}
+
+void Terminal::erase_line() const {
+    trmeol();
+    platform::print_text("\r");
+}
+
+void Terminal::redraw(int rows_up, std::string_view label, int number) const {
+    trmrel(0, -rows_up);
+    erase_line();
+    affint(label, number);
+    if (rows_up > 1) {
+        move_lines(rows_up - 1);
+    }
 }
 
 }  // namespace mvx::setmvx

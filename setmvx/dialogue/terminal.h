@@ -30,6 +30,12 @@ public:
     /// Goes to the start of the line `rows` further down: with -1, the next line that is printed
     /// takes the place of the last one.
     void move_lines(int rows) const;
+    /// Empties the cursor's line, and goes to its start.
+    void erase_line() const;
+
+    /// Replaces the line `rows_up` above the cursor with a label and its number, and comes back.
+    /// The cursor thus stays below all that is shown, where a fatal report can follow.
+    void redraw(int rows_up, std::string_view label, int number) const;
 
 private:
     char control_ = ' ';

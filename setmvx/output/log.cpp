@@ -66,11 +66,18 @@ void Log::write_entry(char marker, int type, int address, std::string_view name,
                       platform::read_a_field(concat(type), type_columns), ',',
                       platform::i_field(address, address_columns), " - ", name,
                       reason_part(reason)));
+    show_count();
+}
 
-    // The count has its own line, two below the progress line.
-    terminal_.move_lines(1);
-    affint(concat("   ", catalogue_text(Text::untranslated_count), " : "), entry_count_);
-    terminal_.move_lines(-2);
+void Log::show_count() const {
+    const std::string label = concat("   ", catalogue_text(Text::untranslated_count), " : ");
+    if (entry_count_ == 1) {
+        // Printed, since a move downwards makes no room at the foot of the screen.
+        affich();
+        affint(label, entry_count_);
+    } else {
+        terminal_.redraw(1, label, entry_count_);
+    }
 }
 
 }  // namespace mvx::setmvx

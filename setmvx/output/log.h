@@ -33,6 +33,8 @@ public:
     void flush() const;
 
     [[nodiscard]] bool empty() const { return entry_count_ == 0; }
+    /// The lines that the count takes below the progress line: an empty one, and its own.
+    [[nodiscard]] int console_lines() const { return empty() ? 0 : 2; }
     /// True when the block or one of its sub-blocks was logged.
     [[nodiscard]] bool holds(int block) const { return logged_blocks_.contains(block); }
     [[nodiscard]] const ErrorCounts& block_errors() const { return block_errors_; }
@@ -40,6 +42,7 @@ public:
 
 private:
     void write_header() const;
+    void show_count() const;
     void write_entry(char marker, int type, int address, std::string_view name,
                      std::string_view reason);
 

@@ -60,11 +60,7 @@ void errtab(const ErrorCounts& counts, const ErrorTable& table) {
 
 }  // namespace
 
-void bilan(const SelectedBlocks& selected, const Log& log, const FileNames& names,
-           const Terminal& terminal) {
-    if (!log.empty()) {
-        terminal.move_lines(3);
-    }
+void bilan(const SelectedBlocks& selected, const Log& log, const FileNames& names) {
     affich();
     msgtxt(Text::rule);
     affich();

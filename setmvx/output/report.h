@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "setmvx/dialogue/options.h"
-#include "setmvx/dialogue/terminal.h"
 #include "setmvx/entities/types.h"
 #include "setmvx/output/log.h"
 
@@ -16,7 +15,6 @@ using SelectedBlocks = std::map<SetType, std::vector<int>>;
 
 /// Prints, for each type, how many blocks were selected and how many of them are not in the log;
 /// then the counts of the log, if it has entries.
-void bilan(const SelectedBlocks& selected, const Log& log, const FileNames& names,
-           const Terminal& terminal);
+void bilan(const SelectedBlocks& selected, const Log& log, const FileNames& names);
 
 }  // namespace mvx::setmvx

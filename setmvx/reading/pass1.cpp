@@ -14,8 +14,7 @@ void read_set_file(ReadMode mode, SetModel& model, const Terminal& terminal) {
     SetInput input(mode);
     lexset(input, model, [&](int block) {
         if (block % blocks_per_progress_line == 0) {
-            terminal.move_lines(-1);
-            affint(label, block);
+            terminal.redraw(1, label, block);
         }
     });
 }

@@ -35,7 +35,7 @@ public:
     /// `capacity` records stay in memory. A store file is reloaded with the capacity that wrote it.
     explicit RecordStore(Position capacity = default_capacity) : capacity_(capacity) {}
 
-    /// Opens the store file: an empty one for a SET file, else the one to reload.
+    /// Opens the store file: to be written for a SET file, else to be reloaded.
     void ouvsto(std::string_view name, Source source);
     /// Closes the store file, and deletes it unless it was saved or reloaded.
     void close() { file_.close(); }

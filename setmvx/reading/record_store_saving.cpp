@@ -72,21 +72,40 @@ private:
     float value_ = 0;
 };
 
-void show_progress(const Terminal& terminal, std::string_view line) {
-    platform::print_line(line);
-    terminal.move_lines(-1);
-}
+/// A line that each text overwrites, and that is gone when the scope is left.
+class PassingLine {
+public:
+    explicit PassingLine(const Terminal& terminal) : terminal_(terminal) {}
+    PassingLine(const PassingLine&) = delete;
+    PassingLine& operator=(const PassingLine&) = delete;
+    ~PassingLine() {
+        if (shown_) {
+            terminal_.erase_line();
+        }
+    }
+
+    void show(std::string_view text) {
+        platform::print_line(text);
+        terminal_.move_lines(-1);
+        shown_ = true;
+    }
+
+private:
+    const Terminal& terminal_;
+    bool shown_ = false;
+};
 
 }  // namespace
 
 void RecordStore::savsto(const Terminal& terminal) {
     const auto total = static_cast<Position>(memory_.size());
+    PassingLine progress(terminal);
     for (Position saved = 0; saved < total;) {
         const Position count = std::min(records_per_save_line, total - saved);
         file_.write(saved + 1, std::span(memory_).subspan(saved, count));
         saved += count;
         if (count == records_per_save_line) {
-            show_progress(terminal, platform::free_form(saved, "/", total));
+            progress.show(platform::free_form(saved, "/", total));
         }
     }
     file_.keep();
@@ -94,6 +113,7 @@ void RecordStore::savsto(const Terminal& terminal) {
 
 void RecordStore::load(const Terminal& terminal) {
     DamageCheck damage(capacity_);
+    PassingLine progress(terminal);
     std::vector<Record> chunk(records_per_load_line);
     while (true) {
         const std::size_t count = file_.read(count_ + 1, chunk);
@@ -112,7 +132,7 @@ void RecordStore::load(const Terminal& terminal) {
         }
         records::tabovf("rldsto", "store", max_records, count_);
         if (count_ <= capacity_) {
-            show_progress(terminal, platform::free_form(count_));
+            progress.show(platform::free_form(count_));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 #include "platform/filesystem.h"
 #include "platform/text.h"
@@ -31,15 +32,16 @@ void erreio(std::string_view routine, int status, Position position) {
 }
 
 StoreFile::~StoreFile() {
-    if (temporary_) {
+    if (content_ == Content::unfinished) {
         platform::remove_file(name_);
     }
 }
 
 void StoreFile::create(std::string_view name) {
     name_ = name;
-    check(file_.open(name_, platform::OpenMode::create), "ouvsto", name_);
-    temporary_ = true;
+    const bool existed = platform::exists(name_);
+    check(file_.open(name_, platform::OpenMode::open_or_create), "ouvsto", name_);
+    content_ = existed ? Content::earlier_store : Content::unfinished;
 }
 
 void StoreFile::open(std::string_view name) {
@@ -50,19 +52,22 @@ void StoreFile::open(std::string_view name) {
 void StoreFile::keep() {
     // Only the close tells that all was written, and pass 3 has still to read the file.
     check(file_.close(), "savsto", name_);
-    temporary_ = false;
+    content_ = Content::kept;
     check(file_.open(name_, platform::OpenMode::read), "savsto", name_);
 }
 
 void StoreFile::close() {
     check(file_.close(), "scferm", name_);
-    if (temporary_) {
-        temporary_ = false;
+    if (std::exchange(content_, Content::kept) != Content::kept) {
         check(platform::remove_file(name_), "scferm", name_);
     }
 }
 
 void StoreFile::write(Position first, std::span<const Record> records) {
+    if (content_ == Content::earlier_store) {
+        content_ = Content::unfinished;
+        check(file_.truncate(0), "putrec", name_);
+    }
     const std::string_view bytes(reinterpret_cast<const char*>(records.data()),
                                  records.size_bytes());
     if (const std::error_code error = file_.write_at(offset_of(first), bytes)) {

@@ -29,10 +29,11 @@ public:
     StoreFile() = default;
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
-    /// Deletes a file that was created and not kept: half a store is of no use to a later run.
+    /// Deletes a file that was begun and not kept: half a store is of no use to a later run.
     ~StoreFile();
 
-    /// Creates the file, or empties it. It is deleted when closed, unless `keep` is called.
+    /// Opens the file for a new store, which `close` deletes unless `keep` is called. The store of
+    /// an earlier run stays whole until the first write.
     void create(std::string_view name);
     /// Opens the file of an earlier run, which is never changed.
     void open(std::string_view name);
@@ -48,9 +49,11 @@ public:
     [[nodiscard]] const Page& page_of(Position position);
 
 private:
+    enum class Content { earlier_store, unfinished, kept };
+
     platform::File file_;
     std::string name_;
-    bool temporary_ = false;
+    Content content_ = Content::kept;
     std::vector<Page> pages_;
 };
 

@@ -89,7 +89,7 @@ TEST_F(Setmvx, AsksThreeQuestionsAndTranslates) {
                                     text(Text::kind_question) + " [S] :  \n " +
                                     text(Text::output_question) + " [part.mvx] :  \n " +
                                     text(Text::rule) + "\n \n " + text(Text::reading_heading)));
-    EXPECT_THAT(outcome.out, HasSubstr("\33[1A\r    " + text(Text::block_read) + "      0\n"));
+    EXPECT_THAT(outcome.out, HasSubstr("   " + text(Text::block_read) + "      0\n"));
     EXPECT_THAT(outcome.out, Not(HasSubstr("Program terminated")));
     EXPECT_THAT(home.read("work/part.mvx"),
                 testing::StartsWith(
@@ -138,7 +138,8 @@ TEST_F(Setmvx, TakesTheAnswerLettersFromTheCatalogue) {
 }
 
 TEST_F(Setmvx, AsksAgainAfterARefusedAnswer) {
-    expect_refusals(run("missing.set\npart.set*\npart.set\n\n\n"), Text::input_not_found, 2);
+    expect_refusals(run("missing.set\npart.set*\np*.set\n part.set\npart.set\n\n\n"),
+                    Text::input_not_found, 4);
     expect_refusals(run("part.set\nx\n*\n\n\n"), Text::answer_not_accepted, 2);
     expect_refusals(run("part.set\n\nmissing/out.mvx\n\n"), Text::output_not_opened, 1);
 }
@@ -184,12 +185,72 @@ TEST_F(Setmvx, ReadsTheFileThatWasFoundAndWritesIntoTheCurrentDirectory) {
     }
 }
 
-TEST_F(Setmvx, LeavesNoHalfStoreAfterAFatalReport) {
+TEST_F(Setmvx, ReloadsAStoreByItsBareName) {
+    const std::string expected = output_of("part.set\n\n*\n");
+    home.remove("work/part.mvx");
+    EXPECT_EQ(output_of("part*\n\n\n"), expected);
+}
+
+TEST_F(Setmvx, LeavesAWholeStoreOrNoneAfterAFatalReport) {
+    output_of("part.set\n\n*\n");
+    const std::string store = home.read("work/part.sif");
     home.write("work/part.set", std::string(part) + ",1E3");
+    EXPECT_EQ(run("part.set\n\n*\n").status, 1);
+    EXPECT_EQ(home.read("work/part.sif"), store);
+
+    home.write("work/part.set", std::string(part) + std::string(50'000, ',') + "1E3");
     const Outcome outcome = run("part.set\n\n*\n", 10);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.out, HasSubstr("Bad integer"));
     EXPECT_FALSE(home.exists("work/part.sif"));
+}
+
+/// What `output` leaves on a terminal that starts at the foot of its screen, where only a line end
+/// makes room. Trailing blanks are dropped.
+std::string screen_after(std::string_view output) {
+    std::vector<std::string> lines(1);
+    std::size_t row = 0;
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < output.size(); ++i) {
+        if (output[i] == '\n' || output[i] == '\r') {
+            column = 0;
+            row += output[i] == '\n' ? 1 : 0;
+            lines.resize(std::max(lines.size(), row + 1));
+        } else if (output.substr(i).starts_with("\33[K")) {
+            lines[row].resize(column, ' ');
+            i += 2;
+        } else if (output[i] == '\33') {
+            const std::size_t count = output[i + 2] - '0';
+            i += 3;
+            row = output[i] == 'A' ? row - count : std::min(row + count, lines.size() - 1);
+        } else {
+            lines[row].resize(std::max(lines[row].size(), column + 1), ' ');
+            lines[row][column++] = output[i];
+        }
+    }
+    std::string screen;
+    for (const std::string& line : lines) {
+        screen += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';
+    }
+    return screen;
+}
+
+TEST_F(Setmvx, LeavesOneProgressLineAndOneCountOnTheScreen) {
+    const std::string logged = std::string(part) + "@34,8#34,1.@34,9#34,1.";
+    home.write("work/part.set", logged + "@9999,10#9999" + std::string(5000, ','));
+    EXPECT_THAT(screen_after(run("part.set\ns\n*\n").out),
+                HasSubstr("-\n    Blocks read :     10\n Translating the entities\n"
+                          " ------------------------\n"
+                          "    Surface in block :     9\n\n"
+                          "    Entities not translated :      2\n\n ="));
+
+    home.write("work/part.set", std::string(part) + "@2,8#2,0.,0.,0.,1.,1.,1.");
+    EXPECT_THAT(screen_after(run("part.set\nc*\n\n\n\no\n").out),
+                HasSubstr("-\n    Curve in block :     8\n\n ="));
+
+    home.write("work/part.set", logged + "@31,10#31,!99@9999,11");
+    EXPECT_THAT(screen_after(run("part.set\ns\n\n").out),
+                HasSubstr("Entities not translated :      2\nFatal error"));
 }
 
 std::string wrapped(std::string_view text, std::size_t columns, std::string_view line_end) {

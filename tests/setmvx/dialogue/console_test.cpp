@@ -27,6 +27,11 @@ TEST(Console, CutsLongTexts) {
     EXPECT_EQ(printed_by([] { affint("n", 1234567); }), " n******\n");
 }
 
+TEST(Console, UnderlinesAHeadingToItsWidthOnTheScreen) {
+    EXPECT_EQ(printed_by([] { titre("Entités"); }), " Entités\n -------\n");
+    EXPECT_EQ(printed_by([] { titre("変換 SET"); }), " 変換 SET\n --------\n");
+}
+
 TEST(Console, ShowsTheOriginOfAFile) {
     EXPECT_EQ(printed_by([] {
                   affhdr({"a", "b", "c  ", "d", " ", "f", "g", "h"});
