@@ -9,7 +9,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "platform/number_field.h"
+#include "platform/digits.h"
 #include "platform/text.h"
 
 // Each operation has a short way for the numbers that fill our files, which uses exact arithmetic
@@ -243,14 +243,6 @@ char* write_any_real(char* out, double value, std::chars_format format, int deci
 
 }  // namespace
 
-constinit const std::array<std::uint32_t, 10000> detail::four_digits = [] {
-    std::array<std::uint32_t, 10000> table{};
-    for (std::uint32_t i = 0; i < table.size(); ++i) {
-        table[i] = i / 1000 | (i / 100 % 10) << 8 | (i / 10 % 10) << 16 | (i % 10) << 24;
-    }
-    return table;
-}();
-
 template <typename Number>
 const char* detail::read_number(const char* at, const char* end, Number& number) {
     if constexpr (std::is_floating_point_v<Number>) {
@@ -310,15 +302,6 @@ char* write_scientific(char* out, double value, int decimals) {
     *out++ = static_cast<char>('0' + std::abs(exponent) / 10);
     *out++ = static_cast<char>('0' + std::abs(exponent) % 10);
     return out;
-}
-
-char* write_fixed_field(char* out, double value, int width, int decimals) {
-    char* const end = write_fixed(out, value, decimals);
-    if (end - out >= width) {
-        return end;
-    }
-    std::fill(out, std::copy_backward(out, end, out + width), ' ');
-    return out + width;
 }
 
 std::string fixed_text(double value, int decimals) {

@@ -1,11 +1,16 @@
 /// Numbers to and from text: exact, fast, and the same in every locale.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/digits.h"
 
 namespace mvx::platform {
 
@@ -53,10 +58,39 @@ char* write_fixed(char* out, double value, int decimals);
 /// Writes `value` as "%.*e" does.
 char* write_scientific(char* out, double value, int decimals);
 
-/// Writes `value` as "%*.*f" does. `width` is within `number_room`.
-char* write_fixed_field(char* out, double value, int width, int decimals);
-
 /// What `write_fixed` writes.
 [[nodiscard]] std::string fixed_text(double value, int decimals);
+
+/// What `write_fixed` writes for a finite `value`, right-aligned as by "%10.*f". Inline and free of
+/// loops, for files that hold millions of such fields.
+template <int decimals>
+inline char* write_ten_columns(char* out, float value) {
+    constexpr int width = 10;
+    constexpr int digit_count = width - 2;  // the other two columns are the sign's and the point's
+    constexpr int whole_digits = digit_count - decimals;
+    static_assert(decimals > 0 && whole_digits > 0 && std::endian::native == std::endian::little);
+    constexpr double scale = detail::ten_to_the(decimals);
+    constexpr double limit = detail::ten_to_the(digit_count) - 0.5;
+    constexpr double no_fraction = 0x1p52;
+
+    // The product is exact, so the sum rounds once, and leaves a whole number in its low bits.
+    const double scaled = static_cast<double>(std::fabs(value)) * scale;
+    if (!(scaled < limit)) {
+        return write_fixed(out, static_cast<double>(value), decimals);  // needs no padding
+    }
+    const std::uint64_t digits = detail::spread_digits(
+        static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(scaled + no_fraction)));
+
+    constexpr std::uint64_t units_digit = std::uint64_t{1} << 8 * (whole_digits - 1);
+    const int blanks = std::countr_zero(digits | units_digit) / 8;
+    const std::uint64_t text =
+        digits | detail::in_each_byte(' ') | detail::in_each_byte('0') << 8 * blanks;
+    const std::uint64_t fraction = '.' | text >> 8 * whole_digits << 8;
+    out[0] = ' ';
+    std::memcpy(out + 1, &text, sizeof text);
+    std::memcpy(out + 1 + whole_digits, &fraction, sizeof fraction);
+    out[blanks] = static_cast<char>(' ' + ('-' - ' ') * static_cast<int>(std::signbit(value)));
+    return out + width;
+}
 
 }  // namespace mvx::platform

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/number_field.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "stl2mvx/messages.h"
