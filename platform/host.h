@@ -8,6 +8,9 @@
 
 namespace mvx::platform {
 
+/// A shell shows a process that a signal ended as this status plus the signal's number.
+inline constexpr int signal_status_base = 128;
+
 [[nodiscard]] inline std::error_code last_error() { return {errno, std::generic_category()}; }
 
 /// The outcome of a call that returns 0 or sets errno.

@@ -14,8 +14,6 @@
 namespace mvx::platform {
 namespace {
 
-constexpr int signal_status_base = 128;
-
 /// The host's form of the options of a start.
 struct SpawnSettings {
     SpawnSettings() {

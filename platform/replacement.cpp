@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include "platform/host.h"
 #include "platform/path.h"
 #include "platform/text.h"
@@ -12,11 +10,11 @@
 namespace mvx::platform {
 namespace {
 
-/// Creates a file under a name that nothing else in `directory` has, and tells it in `name`.
-std::error_code create_unique(File& file, std::string_view directory, std::string& name) {
+/// Creates a file under a name that nothing else in `directory` has.
+std::error_code create_unique(TemporaryName& temporary, File& file, std::string_view directory) {
     for (int attempt = 0;; ++attempt) {
-        name = concat(directory, ".mvx-", ::getpid(), '-', attempt, ".tmp");
-        const std::error_code error = file.open(name, OpenMode::create_new);
+        const std::string name = concat(directory, ".mvx-", ::getpid(), '-', attempt, ".tmp");
+        const std::error_code error = temporary.create(file, name, OpenMode::create_new);
         if (error != std::errc::file_exists) {
             return error;
         }
@@ -24,14 +22,18 @@ std::error_code create_unique(File& file, std::string_view directory, std::strin
 }
 
 /// Creates `name` afresh. A leftover is removed, not emptied: it may be a link to some other file.
-std::error_code create_afresh(File& file, const std::string& name) {
+std::error_code create_afresh(TemporaryName& temporary, File& file, const std::string& name) {
     ::unlink(name.c_str());
-    return file.open(name, OpenMode::create_new);
+    return temporary.create(file, name, OpenMode::create_new);
+}
+
+/// As far as this user and this file system allow; the contents matter more.
+void copy_ownership(const struct stat& old, const std::string& name) {
+    [[maybe_unused]] const int owned = ::chown(name.c_str(), old.st_uid, old.st_gid);
+    ::chmod(name.c_str(), old.st_mode & ACCESSPERMS);
 }
 
 }  // namespace
-
-Replacement::~Replacement() { discard(); }
 
 std::error_code Replacement::open(std::string_view target, std::string_view temporary_name) {
     discard();
@@ -53,19 +55,14 @@ std::error_code Replacement::open(std::string_view target, std::string_view temp
 
     target_ = resolved_host_path(name);
     const std::string_view directory = directory_prefix(target_);
-    std::string temporary = host_path(concat(directory, temporary_name));
-    const bool named = !temporary_name.empty() && temporary != target_;
-    if (const std::error_code error =
-            named ? create_afresh(file_, temporary) : create_unique(file_, directory, temporary)) {
-        return error;
+    const std::string given = host_path(concat(directory, temporary_name));
+    const std::error_code error = !temporary_name.empty() && given != target_
+                                      ? create_afresh(temporary_, file_, given)
+                                      : create_unique(temporary_, file_, directory);
+    if (!error && existed) {
+        copy_ownership(old, host_path(temporary_.text()));
     }
-    temporary_ = temporary;
-    if (existed) {
-        // As far as this user and this file system allow; the contents matter more.
-        [[maybe_unused]] const int owned = ::chown(temporary_.c_str(), old.st_uid, old.st_gid);
-        ::chmod(temporary_.c_str(), old.st_mode & ACCESSPERMS);
-    }
-    return {};
+    return error;
 }
 
 std::error_code Replacement::commit() {
@@ -73,11 +70,8 @@ std::error_code Replacement::commit() {
         return std::make_error_code(std::errc::bad_file_descriptor);
     }
     std::error_code error = file_.close();
-    if (!error && !temporary_.empty()) {
-        error = outcome_of(std::rename(temporary_.c_str(), target_.c_str()));
-    }
-    if (!error) {
-        temporary_.clear();
+    if (!error && !temporary_.text().empty()) {
+        error = temporary_.keep_as(target_);
     }
     discard();
     return error;
@@ -85,10 +79,7 @@ std::error_code Replacement::commit() {
 
 void Replacement::discard() {
     file_ = File();
-    if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-    }
+    temporary_ = TemporaryName();
 }
 
 }  // namespace mvx::platform

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/file.h"
+#include "platform/temporary_name.h"
 
 namespace mvx::platform {
 
@@ -14,11 +15,6 @@ namespace mvx::platform {
 /// or a pipe is written directly.
 class Replacement {
 public:
-    Replacement() = default;
-    Replacement(const Replacement&) = delete;
-    Replacement& operator=(const Replacement&) = delete;
-    ~Replacement();
-
     /// Starts the new contents of `target`. Fails as well when the target is there and may not be
     /// written. The temporary file has a name of its own, unless `temporary_name` gives one.
     [[nodiscard]] std::error_code open(std::string_view target,
@@ -34,7 +30,7 @@ private:
 
     File file_;
     std::string target_;
-    std::string temporary_;
+    TemporaryName temporary_;  ///< owns nothing when the target is written directly
 };
 
 }  // namespace mvx::platform

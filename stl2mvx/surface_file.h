@@ -1,6 +1,7 @@
 /// The output: a surface data file of groups, planes and boundaries (docs/stl2mvx.md).
 ///
 /// It is written beside its name, which it takes only at `commit`. A failure ends the run.
+/// Every point and normal must be finite.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@ namespace mvx::stl2mvx {
 class SurfaceFile {
 public:
     explicit SurfaceFile(std::string name);
+    SurfaceFile(const SurfaceFile&) = delete;
+    SurfaceFile& operator=(const SurfaceFile&) = delete;
 
     // The records of the direct mode, whose headers end in "0.00".
 

@@ -1,6 +1,7 @@
 #include "stl2mvx/reduction/reduction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>

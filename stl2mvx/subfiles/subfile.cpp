@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/forfile.h"
-#include "platform/filesystem.h"
 #include "platform/program.h"
 #include "platform/text.h"
 #include "stl2mvx/messages.h"
@@ -17,30 +16,13 @@ std::string temp_subfile_name(SubfileId id, int run) {
     return core::resolved_file(name, longest_host_path).path;
 }
 
-TemporaryName::TemporaryName(std::string name) : name_(std::move(name)) {}
-
-TemporaryName::TemporaryName(TemporaryName&& other) noexcept
-    : name_(std::exchange(other.name_, {})) {}
-
-TemporaryName& TemporaryName::operator=(TemporaryName&& other) noexcept {
-    name_.swap(other.name_);
-    return *this;
-}
-
-TemporaryName::~TemporaryName() {
-    if (!name_.empty()) {
-        platform::remove_file(name_);
-    }
-}
-
 SubfileWriter::SubfileWriter(SubfileId id) : subfile_{.id = id} {
     // The process id may have been another run's too: one that was killed, or on another host.
     for (int run = platform::process_id(); !file_.is_open(); ++run) {
-        std::string name = temp_subfile_name(id, run);
-        const std::error_code error = file_.open(name, platform::OpenMode::create_private);
-        if (!error) {
-            subfile_.name = TemporaryName(std::move(name));
-        } else if (error != std::errc::file_exists) {
+        const std::string name = temp_subfile_name(id, run);
+        const std::error_code error =
+            subfile_.name.create(file_, name, platform::OpenMode::create_private);
+        if (error && error != std::errc::file_exists) {
             fail(cannot_open(name));
         }
     }
@@ -58,7 +40,7 @@ SubfileReader::SubfileReader(const Subfile& subfile) : subfile_(&subfile) {
 }
 
 void SubfileReader::fail_to_read() const {
-    const std::string& name = subfile_->name.text();
+    const std::string_view name = subfile_->name.text();
     fail(is_open() ? cannot_read(name) : cannot_open(name));
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/file.h"
 #include "platform/stream.h"
+#include "platform/temporary_name.h"
 #include "stl2mvx/point.h"
 #include "stl2mvx/subfiles/box.h"
 
@@ -21,28 +22,13 @@ using SubfileId = std::uint64_t;
 /// $TMP/tmp_<id>_<run>.bin, expanded. `run` keeps apart the runs that share a work zone.
 [[nodiscard]] std::string temp_subfile_name(SubfileId id, int run);
 
-/// Owns a file by its name, and removes it in the end.
-class TemporaryName {
-public:
-    TemporaryName() = default;
-    explicit TemporaryName(std::string name);
-    TemporaryName(TemporaryName&& other) noexcept;
-    TemporaryName& operator=(TemporaryName&& other) noexcept;
-    ~TemporaryName();
-
-    [[nodiscard]] const std::string& text() const { return name_; }
-
-private:
-    std::string name_;
-};
-
 struct Subfile {
     SubfileId id = 0;
     Box box;
     std::int64_t count = 0;
     /// False when no halving of the box would ever part the triangles.
     bool separable = true;
-    TemporaryName name;
+    platform::TemporaryName name;
 };
 
 class SubfileWriter {

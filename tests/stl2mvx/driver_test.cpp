@@ -1,7 +1,9 @@
+#include <csignal>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "platform/file.h"
 #include "platform/text.h"
 #include "stl2mvx/stdio2.h"
 #include "tests/stl2mvx/models.h"
@@ -140,6 +142,25 @@ TEST_F(Driver, FailsCleanlyAtEveryWriteOfAFailingDisk) {
         });
         EXPECT_GE(writes, 2);
     }
+}
+
+TEST_F(Driver, LeavesNothingBehindWhenItIsInterrupted) {
+    home_.write("work/in.stl", binary_stl(sheet({"####"})));
+    home_.write("work/out.mvx", "earlier");
+    Settings settings = settings_for(Format::binary, reducing);
+    settings.subfile_limit = 4;
+    const test::Outcome outcome = test::run_in_child([&] {
+        std::signal(SIGINT, SIG_DFL);
+        platform::set_write_fault([&] {
+            const bool is_splitting = home_.list("job").size() == 3;
+            return is_splitting && std::raise(SIGINT) == 0;
+        });
+        return convert_with(settings);
+    });
+    EXPECT_EQ(outcome.status, 128 + SIGINT);
+    EXPECT_THAT(home_.list("job"), testing::IsEmpty());
+    EXPECT_THAT(home_.list("work"), testing::ElementsAre("in.stl", "out.mvx"));
+    EXPECT_EQ(output(), "earlier");
 }
 
 TEST(Prompts, TakeTheStartOfAnAnswerAndAskAgainForANumber) {
