@@ -18,6 +18,12 @@ bool is_unfinished(std::string_view piece) {
     return piece.size() == line_limit && piece.back() != '\n';
 }
 
+/// A crash or a broken copy leaves whole sectors of zeros, which must not pass for blanks.
+bool holds_lost_sector(std::string_view line) {
+    constexpr std::size_t sector_size = 512;
+    return line.size() >= sector_size && line.find('\0') != std::string_view::npos;
+}
+
 bool begins_with(std::string_view line, std::string_view word) {
     return platform::equal_ignoring_case(line.substr(0, word.size()), word);
 }
@@ -40,7 +46,7 @@ bool is_geometry(std::string_view line) {
 }  // namespace
 
 bool AsciiReader::read_ascii_facet(Facet& facet) {
-    if (!find_facet_line() || !read_point_after('l', facet.normal) || !next_line_of_facet()) {
+    if (!find_facet_line() || !read_point_after('l', facet.normal) || !skip_line_of_facet()) {
         return false;
     }
     for (Point& vertex : facet.vertices) {
@@ -48,8 +54,8 @@ bool AsciiReader::read_ascii_facet(Facet& facet) {
             return false;
         }
     }
-    const bool has_end_of_loop = next_line_of_facet();
-    return has_end_of_loop && next_line_of_facet();
+    const bool has_end_of_loop = skip_line_of_facet();
+    return has_end_of_loop && skip_line_of_facet();
 }
 
 bool AsciiReader::read_ascii_triangle(Facet& facet) {
@@ -70,6 +76,7 @@ bool AsciiReader::next_line() {
             return false;
         }
         ++line_number_;
+        has_lost_sector_ = has_lost_sector_ || holds_lost_sector(line);
         line_ = platform::trim_left(is_unfinished(line) ? squeeze_long_line(line) : line);
     } while (line_.empty());
     return true;
@@ -116,7 +123,17 @@ bool AsciiReader::find_facet_line() {
     return false;
 }
 
-bool AsciiReader::next_line_of_facet() { return next_line() || stop(Damage::cut_off); }
+bool AsciiReader::next_line_of_facet() {
+    if (!next_line()) {
+        return stop(Damage::cut_off);
+    }
+    return !has_lost_sector_ || stop(Damage::malformed);
+}
+
+/// Passes over a line that holds only keywords. It may be anything but the start of another facet.
+bool AsciiReader::skip_line_of_facet() {
+    return next_line_of_facet() && (!begins_with(line_, "facet") || stop(Damage::malformed));
+}
 
 /// Reads the three reals after the first `letter` of the line, or else after its capital.
 bool AsciiReader::read_point_after(char letter, Point& point) {

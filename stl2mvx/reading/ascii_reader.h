@@ -31,6 +31,7 @@ private:
     std::string_view squeeze_long_line(std::string_view start);
     bool find_facet_line();
     bool next_line_of_facet();
+    bool skip_line_of_facet();
     bool read_point_after(char letter, Point& point);
     bool read_vertex(Point& vertex);
     bool stop(Damage damage);
@@ -39,6 +40,7 @@ private:
     float unit_factor_;
     std::string_view line_;  ///< the current line, from its first word on
     std::int64_t line_number_ = 0;
+    bool has_lost_sector_ = false;  ///< up to the current line; no facet is sound after that
     std::string long_line_;
 };
 

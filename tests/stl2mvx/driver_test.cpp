@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -175,6 +180,19 @@ TEST(Prompts, TakeTheStartOfAnAnswerAndAskAgainForANumber) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out,
               "*** Size [1.25] : *** Size [1.25] : *** Side [l] : *** Side [l] : *** Count [7] : ");
+}
+
+TEST(Prompts, DiscardWhatWasTypedAheadOnATerminal) {
+    const test::Outcome outcome = test::run_in_child([] {
+        int keyboard = 0;
+        pollfd terminal{.events = POLLIN};
+        const bool typed = openpty(&keyboard, &terminal.fd, nullptr, nullptr, nullptr) == 0 &&
+                           write(keyboard, "5\n", 2) == 2 && poll(&terminal, 1, -1) == 1;
+        dup2(terminal.fd, STDIN_FILENO);
+        fcntl(STDIN_FILENO, F_SETFL, O_NONBLOCK);  // so that no answer is the end of the input
+        return typed ? ask_int("Count", 7) : 1;
+    });
+    EXPECT_EQ(outcome.status, 7);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ using Reading = Converter;
 
 const Model square = sheet({"#"}, 1.5F);
 const Model first_half{square[0]};
+const std::string zeros(4096, '\0');
 
 std::string replaced(std::string text, std::string_view old, std::string_view fresh) {
     for (auto at = text.find(old); at != std::string::npos;
@@ -49,6 +50,7 @@ TEST_F(Reading, EveryLayoutOfAnAsciiFileGivesAllItsFacets) {
                  replaced(plain, "normal 0", "normal 0" + huge_gap),
                  replaced(plain, "1.5", "+.15" + std::string(80, '0') + "E+01"),
                  replaced(plain, "endsolid", "end solid") + "from our exporter\n\x1a",
+                 plain + zeros,
                  ascii_stl(first_half) + ascii_stl({}) + ascii_stl({square[1]}),
                  ascii_facets(square),
              }) {
@@ -108,6 +110,8 @@ TEST_F(Reading, ABinaryFileIsCutOffOnlyInsideARecordThatItsCountPromises) {
 TEST_F(Reading, DamageEndsTheRunAndItsPartialOutputReplacesNothing) {
     const std::string sound = "solid\n" + ascii_facets(first_half);
     const std::string second = ascii_facets({square[1]});
+    const std::string a_facet_to_a_line =
+        replaced(std::string(7, '#'), "#", replaced(second, "\n", " ") + '\n');
     const Model infinite{square[0], facet_of({0, 0, 0}, {1, 0, 0}, {0, HUGE_VALF, 0}), square[1]};
     const struct {
         Format format;
@@ -118,6 +122,8 @@ TEST_F(Reading, DamageEndsTheRunAndItsPartialOutputReplacesNothing) {
         {Format::ascii, sound + replaced(second, "1.5 1.5", "1,5"), "Malformed facet at line 12 "},
         {Format::ascii, sound + "endsolid\n" + second.substr(1), "Malformed facet at line 12 "},
         {Format::ascii, sound + replaced(second, "endfacet", ""), "Facet cut off at line 15 "},
+        {Format::ascii, sound + a_facet_to_a_line, "Malformed facet at line 10 "},
+        {Format::ascii, sound + replaced(second, "loop", zeros), "Malformed facet at line 10 "},
         {Format::ascii, ascii_stl(infinite), "Vertex not finite at line 13 "},
         {Format::binary, binary_stl(infinite), "Vertex not finite at record 2 "},
         {Format::binary, binary_stl(square).substr(0, 150), "Facet cut off at record 2 "},

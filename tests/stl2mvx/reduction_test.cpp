@@ -178,6 +178,17 @@ TEST_F(Reduction, SplitsPastEmptyHalvesButNotWhatCannotBeSeparated) {
     EXPECT_THAT(home_.list("job"), IsEmpty());
 }
 
+TEST_F(Reduction, TakesTwoHundredThousandTrianglesAtOnceThoughTheyShareNoVertex) {
+    const Settings settings = settings_for(Format::binary, reducing);
+    Model loose;
+    for (float x = 0; x < 400'000; x += 2) {
+        loose.push_back(facet_of({x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}));
+    }
+    EXPECT_THAT(convert(binary_stl(loose), settings).out, HasSubstr("Polygonal faces : 200000\n"));
+    loose.push_back(loose.front());
+    EXPECT_THAT(convert(binary_stl(loose), settings).out, HasSubstr("SPLITTING subfile_1 "));
+}
+
 TEST_F(Reduction, LeavesTheSubfilesOfAnotherRunAlone) {
     home_.write("work/in.stl", binary_stl(sheet({"#"})));
     const test::Outcome outcome = test::run_in_child([&] {
