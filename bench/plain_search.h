@@ -17,6 +17,9 @@ class PlainSearch : public restscan::HeightSearch {
 public:
     explicit PlainSearch(const restscan::Job& job) : job_(job) {}
 
+    /// That order would slow this search down, and so flatter the other.
+    [[nodiscard]] bool wants_arranged_band() const override { return false; }
+
     void start(const restscan::Traces& traces) override {
         segments_.ahead = traces.segments;
         circles_.ahead.clear();

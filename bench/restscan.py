@@ -1,4 +1,4 @@
-"""restscan against the same program with the plain height search, and against a smaller job."""
+"""restscan against the same program with no index and no ordering, and against a smaller job."""
 
 import filecmp
 import math

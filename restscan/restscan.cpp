@@ -74,6 +74,9 @@ void run_pass(const Job& job, SectionReader& sections, Range window, HeightSearc
         if (s >= served.high || s <= served.low) {
             served = band_from(s, sections.spacing());
             load_band(job, served, direction, band);
+            if (search.wants_arranged_band()) {
+                arrange(band, served.widened(job.tool.reach), direction);
+            }
         }
         cut_section(job, band, section->plane, traces);
         output.write(sectrest(job, *section, traces, search, findings));

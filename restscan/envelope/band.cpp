@@ -116,29 +116,6 @@ std::size_t strip_length(std::size_t count, float band_width, float band_length)
     return length < all ? static_cast<std::size_t>(length) + 1 : count;
 }
 
-/// Orders the band so that neighbours in its tables lie close together. A section then finds its
-/// points without a scan, and its traces come out in an order that is quick to search.
-void arrange(Band& band, float band_width, Direction direction) {
-    std::ranges::sort(band.profile_records, {}, [direction](const ProfileRecord& record) {
-        return record.box.in_plane(direction).low;
-    });
-
-    const std::span<SampledPoint> points = band.points.in_memory();
-    if (points.empty()) {
-        return;
-    }
-    const auto along = [direction](const SampledPoint& p) { return in_plane(p.centre, direction); };
-    const auto across = [direction](const SampledPoint& p) {
-        return abscissa(p.centre, direction);
-    };
-    std::ranges::sort(points, {}, along);
-    band.strip_length =
-        strip_length(points.size(), band_width, along(points.back()) - along(points.front()));
-    for (std::size_t first = 0; first < points.size(); first += band.strip_length) {
-        std::ranges::sort(run_from(points, first, band.strip_length), {}, across);
-    }
-}
-
 }  // namespace
 
 bool segband(Point p, Point q, const Footprint& accepted) {
@@ -148,6 +125,7 @@ bool segband(Point p, Point q, const Footprint& accepted) {
 
 void load_band(const Job& job, Range sections, Direction direction, Band& band) {
     band.points.clear();
+    band.strip_length = 0;
     band.profile_points.clear();
     band.profile_records.clear();
     band.segment_records.clear();
@@ -163,12 +141,32 @@ void load_band(const Job& job, Range sections, Direction direction, Band& band) 
             PathLoader(job, accepted, band).load(path);
         }
     }
-    arrange(band, along.high - along.low, direction);
 
     job.debug.print("nb de ce    ", band.points.size(), job.capacities.points);
     job.debug.print("nb de cy    ", band.segment_records.size(), band.record_count(),
                     band.profile_points.size());
     job.debug.print("       ");
+}
+
+void arrange(Band& band, Range abscissae, Direction direction) {
+    std::ranges::sort(band.profile_records, {}, [direction](const ProfileRecord& record) {
+        return record.box.in_plane(direction).low;
+    });
+
+    const std::span<SampledPoint> points = band.points.in_memory();
+    if (points.empty()) {
+        return;
+    }
+    const auto along = [direction](const SampledPoint& p) { return in_plane(p.centre, direction); };
+    const auto across = [direction](const SampledPoint& p) {
+        return abscissa(p.centre, direction);
+    };
+    std::ranges::sort(points, {}, along);
+    band.strip_length = strip_length(points.size(), abscissae.high - abscissae.low,
+                                     along(points.back()) - along(points.front()));
+    for (std::size_t first = 0; first < points.size(); first += band.strip_length) {
+        std::ranges::sort(run_from(points, first, band.strip_length), {}, across);
+    }
 }
 
 }  // namespace mvx::restscan

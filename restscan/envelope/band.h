@@ -41,12 +41,12 @@ struct Band {
         return profile_records.size() + segment_records.size();
     }
 
-    /// Those in memory are laid out in strips, which follow one another along the sections. Each
-    /// holds `strip_length` points, in the order of their abscissa.
+    /// Once arranged, those in memory are laid out in strips, which follow one another along the
+    /// sections. Each holds `strip_length` points, in the order of their abscissa.
     SpillTable<SampledPoint> points;
-    std::size_t strip_length = 1;
+    std::size_t strip_length = 0;  ///< 0 while there are no strips
     std::vector<Point> profile_points;
-    std::vector<ProfileRecord> profile_records;  ///< in their order along the sections
+    std::vector<ProfileRecord> profile_records;  ///< once arranged, in order along the sections
     SpillTable<SegmentRecord> segment_records;
 };
 
@@ -55,5 +55,10 @@ struct Band {
 
 /// Fills `band` anew from the job's path files, for the sections whose abscissa is in `sections`.
 void load_band(const Job& job, Range sections, Direction direction, Band& band);
+
+/// Orders a band that spans `abscissae` so that neighbours in its tables lie close together. A
+/// section then finds its points without a scan, and its traces come out in an order that is quick
+/// to search. No result depends on it.
+void arrange(Band& band, Range abscissae, Direction direction);
 
 }  // namespace mvx::restscan

@@ -129,7 +129,16 @@ void pntcirc(const Tool& tool, const Band& band, const SectionPlane& plane,
                                        : Circle{u, point.centre.z - envelope_margin,
                                                 std::sqrt(squared(point.radius) - d2)});
     };
+    const auto add_circle_if_near = [&](const SampledPoint& point) {
+        if (low < abscissa_of(point) && abscissa_of(point) < high) {
+            add_circle(point);
+        }
+    };
 
+    if (band.strip_length == 0) {
+        band.points.for_each(add_circle_if_near);
+        return;
+    }
     const std::span<const SampledPoint> points = band.points.in_memory();
     for (std::size_t first = 0; first < points.size(); first += band.strip_length) {
         const std::span<const SampledPoint> strip = run_from(points, first, band.strip_length);
@@ -138,11 +147,7 @@ void pntcirc(const Tool& tool, const Band& band, const SectionPlane& plane,
             add_circle(*point);
         }
     }
-    band.points.for_each_spilled([&](const SampledPoint& point) {
-        if (low < abscissa_of(point) && abscissa_of(point) < high) {
-            add_circle(point);
-        }
-    });
+    band.points.for_each_spilled(add_circle_if_near);
 }
 
 void cut_section(const Job& job, const Band& band, const SectionPlane& plane, Traces& traces) {

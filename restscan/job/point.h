@@ -1,6 +1,7 @@
 /// Points in the frame of the sections, and the two ways in which sections can run.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 namespace mvx::restscan {
@@ -13,6 +14,9 @@ struct Point {
 
     friend bool operator==(const Point&, const Point&) = default;
 };
+
+/// Copies three reals into a point.
+constexpr Point cppt(const std::array<float, 3>& reals) { return {reals[0], reals[1], reals[2]}; }
 
 constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

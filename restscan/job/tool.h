@@ -8,8 +8,8 @@
 
 namespace mvx::restscan {
 
-/// How much larger than the tool its envelope is taken. Sampling the paths and the tool's profile
-/// loses no more than this.
+/// How much larger than the tool its envelope is taken. The paths and the tool's profile are
+/// sampled so that their chords lose about this much again.
 inline constexpr float envelope_margin = 0.01F;
 
 /// One direction of the tool's profile, in the plane normal to its move.

@@ -48,7 +48,7 @@ template <typename Conversion>
 Point converted(Conversion convert, Point point) {
     records::Vec3 image{};
     std::ignore = convert(records::machine_slot, {point.x, point.y, point.z}, image);
-    return {image[0], image[1], image[2]};
+    return cppt(image);
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ class IndexedSearch : public HeightSearch {
 public:
     explicit IndexedSearch(const Job& job) : tool_(job.tool), capacities_(job.capacities) {}
 
+    [[nodiscard]] bool wants_arranged_band() const override { return true; }
+
     void start(const Traces& traces) override {
         traces_ = &traces;
         packseg();

@@ -12,6 +12,9 @@ class HeightSearch {
 public:
     virtual ~HeightSearch() = default;
 
+    /// True when the search gains from a band that `arrange` has ordered.
+    [[nodiscard]] virtual bool wants_arranged_band() const = 0;
+
     /// Starts on a section's traces, whose segments `orseg` has turned. They stay unchanged until
     /// the next start.
     virtual void start(const Traces& traces) = 0;
