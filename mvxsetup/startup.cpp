@@ -13,6 +13,7 @@
 #include "mvxsetup/zdsetup.h"
 #include "platform/console.h"
 #include "platform/environment.h"
+#include "platform/filesystem.h"
 #include "platform/path.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -36,7 +37,10 @@ public:
     }
     ReportsOnScreen(const ReportsOnScreen&) = delete;
     ReportsOnScreen& operator=(const ReportsOnScreen&) = delete;
-    ~ReportsOnScreen() { error_system().set_window_manager(nullptr); }
+    ~ReportsOnScreen() {
+        set_window_error_system(nullptr);
+        error_system().set_window_manager(nullptr);
+    }
 };
 
 std::string log_path() {
@@ -55,6 +59,16 @@ bool follow_options(const std::vector<std::string>& arguments) {
         }
     }
     return first_run;
+}
+
+/// A relative MVXHOME is made absolute. It would name another place from inside, and the
+/// directories that are built on it are saved for programs that start elsewhere.
+void enter_home() {
+    const std::optional<std::string> home = core::get_variable("MVXHOME");
+    if (home && change_directory(*home) == FileStatus::ok &&
+        !platform::host_path(*home).starts_with('/')) {
+        platform::set_environment("MVXHOME", platform::host_path(platform::current_directory()));
+    }
 }
 
 // These reports come before any text is loaded, and so are in English.
@@ -88,8 +102,9 @@ void load_data_file() {
 }  // namespace
 
 int run(std::vector<std::string> command_line) {
-    kit::Application application(std::move(command_line), object_table());
-    return application_main(application);
+    // This host reports no previous instance: every start is one of its own.
+    return kit::WinMain({.command_line = std::move(command_line)}, setup_program(),
+                        application_main);
 }
 
 int application_main(kit::Application& application) {
@@ -113,9 +128,7 @@ int application_main(kit::Application& application) {
 }
 
 void setup_startup() {
-    if (const std::optional<std::string> home = core::get_variable("MVXHOME")) {
-        change_directory(*home);
-    }
+    enter_home();
     platform::set_environment("MVXUSER", "Setup");
     platform::set_environment("MVX_PAUSE", "yes");
     load_strings();

@@ -10,7 +10,7 @@
 
 namespace mvx::mvxsetup {
 
-/// Builds the kit's application and runs `application_main` in it. Returns the exit status.
+/// Runs `application_main` through the kit's entry point. Returns the exit status.
 int run(std::vector<std::string> command_line);
 
 /// Opens the log, reads the command line and shows the setup window until it is closed.

@@ -18,7 +18,7 @@ constexpr kit::KindId data_out_kind = 3502;
 constexpr kit::KindId directory_field_kind = 3503;
 constexpr kit::KindId preferences_kind = 3504;
 
-constexpr auto rows = std::to_array<kit::ObjectKind>({
+constexpr auto object_table = std::to_array<kit::ObjectKind>({
     {kinds::border, create<kit::Border>, "UIW_BORDER"},
     {kinds::button, create<kit::Button>, "UIW_BUTTON"},
     {kinds::combo_box, create<kit::ComboBox>, "UIW_COMBO_BOX"},
@@ -39,8 +39,12 @@ constexpr auto rows = std::to_array<kit::ObjectKind>({
     {preferences_kind, create<PreferencesGroup>, "UIW_GROUP"},
 });
 
+// The windows wire their own objects, and nothing has to be ready before them.
+constexpr std::array<kit::NumberedFunction, 0> user_functions{};
+void initialise() {}
+
 }  // namespace
 
-std::span<const kit::ObjectKind> object_table() { return rows; }
+kit::Program setup_program() { return {object_table, user_functions, initialise}; }
 
 }  // namespace mvx::mvxsetup

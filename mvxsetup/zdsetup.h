@@ -1,12 +1,10 @@
-/// The object table: the classes that zdsetup.dat may name.
+/// What the kit needs of this program: above all the classes that zdsetup.dat may name.
 #pragma once
 
-#include <span>
-
-#include "mvxsetup/kit/application.h"
+#include "mvxsetup/kit/program.h"
 
 namespace mvx::mvxsetup {
 
-[[nodiscard]] std::span<const kit::ObjectKind> object_table();
+[[nodiscard]] kit::Program setup_program();
 
 }  // namespace mvx::mvxsetup

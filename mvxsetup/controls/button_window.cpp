@@ -141,10 +141,11 @@ int ButtonWindow::entry_count() const {
 void ButtonWindow::pop_up() {
     if (entry_count() > 1) {
         const kit::Region button = screen_region();
+        const kit::Region screen = kit::display().screen();
         kit::Region place = choices_.pixel_region();
         place.left = button.left;
         place.top = std::min(button.top + button.height + gap_below_button,
-                             kit::display().metrics().screen_height - place.height);
+                             screen.top + screen.height - place.height);
         choices_.set_region(place);
         if (choices_.run() != picked) {
             choices_.list().set_current(nullptr);

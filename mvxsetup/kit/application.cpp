@@ -10,13 +10,13 @@ Application* running = nullptr;
 
 }  // namespace
 
-Application::Application(std::vector<std::string> command_line, std::span<const ObjectKind> kinds)
+Application::Application(std::vector<std::string> command_line, const Program& tables)
     : arguments(std::move(command_line)),
-      object_table(kinds),
+      program(tables),
       display(arguments.empty() ? "" : arguments.front()),
-      event_manager(display),
-      window_manager(std::make_unique<WindowManager>(display, event_manager)) {
+      event_manager(display) {
     running = this;
+    window_manager = std::make_unique<WindowManager>(display, event_manager);
 }
 
 Application::~Application() {
@@ -27,8 +27,20 @@ Application::~Application() {
 Application* Application::instance() { return running; }
 
 std::unique_ptr<Object> Application::create_object(const Definition& definition) const {
-    const auto row = std::ranges::find(object_table, definition.kind, &ObjectKind::id);
-    return row != object_table.end() ? row->create(definition) : nullptr;
+    const auto kind = std::ranges::find(program.object_table, definition.kind, &ObjectKind::id);
+    if (kind == program.object_table.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<Object> object = kind->create(definition);
+    if (definition.function) {
+        const auto row =
+            std::ranges::find(program.user_functions, *definition.function, &NumberedFunction::id);
+        if (row == program.user_functions.end()) {
+            return nullptr;
+        }
+        object->user_function = row->function;
+    }
+    return object;
 }
 
 Application& application() { return *running; }

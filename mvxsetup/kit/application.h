@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,28 +12,15 @@
 #include "mvxsetup/kit/data/data_file.h"
 #include "mvxsetup/kit/display.h"
 #include "mvxsetup/kit/event_manager.h"
+#include "mvxsetup/kit/program.h"
 #include "mvxsetup/kit/window_manager.h"
 
 namespace mvx::kit {
 
-/// A row of the object table: how to build one kind of object from its definition.
-struct ObjectKind {
-    KindId id;
-    std::unique_ptr<Object> (*create)(const Definition& definition);
-    std::string_view class_name;
-};
-
-/// The creation function of a class.
-template <typename Kind>
-[[nodiscard]] std::unique_ptr<Object> create(const Definition& definition) {
-    return std::make_unique<Kind>(definition);
-}
-
 class Application {
 public:
     /// `command_line` starts with the program's own name.
-    explicit Application(std::vector<std::string> command_line,
-                         std::span<const ObjectKind> kinds = {});
+    Application(std::vector<std::string> command_line, const Program& tables);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
@@ -42,11 +28,11 @@ public:
     /// Null while there is none.
     [[nodiscard]] static Application* instance();
 
-    /// Null when the object table has no row for the definition's kind.
+    /// Null when the program's tables have no row for the definition's kind, or for its function.
     [[nodiscard]] std::unique_ptr<Object> create_object(const Definition& definition) const;
 
     std::vector<std::string> arguments;
-    std::span<const ObjectKind> object_table;
+    Program program;
     std::optional<DataFile> image_storage;         ///< where bitmaps come from, once it is open
     std::function<void(int context)> help_system;  ///< empty while there is none
     Display display;

@@ -104,7 +104,8 @@ private:
     Object* current_ = nullptr;
 };
 
-/// A box around its children. Its text is the caption; without one it draws nothing.
+/// A box around its children. Its text is the caption; without one it draws nothing, and with one
+/// it hides what was there before it.
 class Group : public Container {
 public:
     using Container::Container;

@@ -17,8 +17,6 @@ struct Metrics {
     int cell_height = 0;
     int space_above = 0;  ///< between the top of a cell and the control in it
     int space_below = 0;
-    int screen_width = 0;
-    int screen_height = 0;
 };
 
 class Display {
@@ -29,6 +27,9 @@ public:
 
     [[nodiscard]] const Metrics& metrics() const { return metrics_; }
     [[nodiscard]] Region to_pixels(const Region& region) const;
+
+    /// The pixels that windows may use on the screen of the front window, or else on the main one.
+    [[nodiscard]] Region screen() const;
 
     /// The width in pixels of one line of UTF-8 text.
     [[nodiscard]] int text_width(std::string_view text, int font_number = 0) const;

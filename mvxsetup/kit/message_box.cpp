@@ -17,6 +17,8 @@ constexpr int narrowest_button = 10;
 constexpr int button_gap = 2;
 constexpr int side_margin = 2;
 constexpr int icon_room = 6;
+constexpr int button_row_margins = 5;
+constexpr int rows_around_text = 4;  // the buttons and three gaps
 
 struct Size {
     int columns = 0;
@@ -103,9 +105,10 @@ MessageBox::MessageBox(std::string_view title, std::string_view text, std::strin
     const Size size = text_size(text);
     const int button_width = button_columns(buttons);
     const int row_width = (button_width + button_gap) * static_cast<int>(buttons.size());
-    const int width = std::max(text_column + size.columns + side_margin, row_width + 5);
+    const int width =
+        std::max(text_column + size.columns + side_margin, row_width + button_row_margins);
 
-    set_region({0, 0, width, size.rows + (title.empty() ? 4 : 5)});
+    set_region({0, 0, width, size.rows + rows_around_text + (title.empty() ? 0 : 1)});
     window_manager().centre(*this);
     add_text(*this, text, text_column, size);
     add_buttons(*this, buttons, {(width - row_width) / 2 + 1, size.rows + 2, button_width});

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "mvxsetup/kit/application.h"
+
 namespace mvx::kit {
 
 WindowManager::WindowManager(Display& display, EventManager& event_manager)
-    : display_(display), event_manager_(event_manager) {}
+    : display_(display), event_manager_(event_manager) {
+    application().program.initialise();
+}
 
 WindowManager::~WindowManager() { clear(); }
 
@@ -113,8 +117,9 @@ void WindowManager::clear() {
 
 void WindowManager::centre(Window& window) const {
     Region region = window.pixel_region();
-    region.left = std::max(0, (display_.metrics().screen_width - region.width) / 2);
-    region.top = std::max(0, (display_.metrics().screen_height - region.height) / 2);
+    const Region screen = display_.screen();
+    region.left = screen.left + std::max(0, (screen.width - region.width) / 2);
+    region.top = screen.top + std::max(0, (screen.height - region.height) / 2);
     window.set_region(region);
 }
 

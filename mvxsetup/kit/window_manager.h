@@ -36,7 +36,7 @@ public:
     /// Removes every window, and deletes the adopted ones.
     void clear();
 
-    /// Moves a window to the middle of the screen. Its region is in pixels afterwards.
+    /// Moves a window to the middle of `Display::screen`. Its region is in pixels afterwards.
     void centre(Window& window) const;
 
     /// The front one first.

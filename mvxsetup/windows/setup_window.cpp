@@ -17,6 +17,7 @@ enum : int {
     previous_button = 12,
     exit_button = 13,
     options_caption = 14,
+    empty_page = 15,
     save_button = 23,
 };
 
@@ -59,18 +60,21 @@ SetupWindow::SetupWindow() : DtuiDialog("WIN_SETUP", "WIN_SETUP", loading) {
     Window::set_text(lookup_text("TTL_WIN_SETUP"));
     set_text_and_state(find(options_caption), lookup_text("GRP_OPTION"));
     set_text_and_state(find(description_caption), lookup_text("GRP_DESC"));
+    set_text_and_state(find(empty_page), lookup_text(page_table.back().button_key));
     for (const int blank : {description_text, previous_button, next_button}) {
         set_text_and_state(find(blank), "");
     }
     set_event_text_and_state(find(exit_button), lookup_text("BTN_EXIT"), setup_events::exit);
     set_event_text_and_state(find(save_button), lookup_text("BTN_SAVE"), setup_events::save);
     for (std::size_t i = 0; i < page_count; ++i) {
-        const PageRow& row = page_table[i];
-        pages_[i].row = &row;
-        pages_[i].button = set_event_text_and_state(&required(*this, row.button),
-                                                    lookup_text(row.button_key), row.show_event);
+        pages_[i].row = &page_table[i];
     }
     load_groups();
+    for (Page& page : pages_) {
+        const PageRow& row = *page.row;
+        page.button = set_event_text_and_state(&required(*this, row.button),
+                                               lookup_text(row.button_key), row.show_event);
+    }
     install_paths_.load();
     data_directories_.load();
     preferences_.load();

@@ -89,10 +89,10 @@ bool is_clipped(const kit::Object& object, QWidget& widget) {
 
 }  // namespace
 
-Driver::Driver(std::span<const kit::ObjectKind> object_table, std::vector<std::string> arguments) {
+Driver::Driver(const kit::Program& program, std::vector<std::string> arguments) {
     platform::set_environment("QT_QPA_PLATFORM", "offscreen");
     platform::set_environment("QT_LOGGING_RULES", "default.warning=false");
-    application_ = std::make_unique<kit::Application>(std::move(arguments), object_table);
+    application_ = std::make_unique<kit::Application>(std::move(arguments), program);
     application_->event_manager.on_idle = [this] { serve_waiting_loop(); };
 }
 
@@ -238,10 +238,6 @@ std::vector<std::string> Driver::clipped_texts() {
         return false;
     });
     return clipped;
-}
-
-void Driver::save_screenshot(const std::string& path) {
-    widget_on_screen(front()).grab().save(kit::to_qt(path));
 }
 
 }  // namespace mvx::test

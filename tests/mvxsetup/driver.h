@@ -4,7 +4,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +24,7 @@ enum class KeyName { enter, escape, space, tab, up, down };
 class Driver {
 public:
     /// Starts the kit's application, which lasts as long as the driver.
-    explicit Driver(std::span<const kit::ObjectKind> object_table = {},
+    explicit Driver(const kit::Program& program = {},
                     std::vector<std::string> arguments = {"test"});
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -61,7 +60,6 @@ public:
     [[nodiscard]] bool has_focus(kit::Object& object);
     /// The texts of the front window that do not fit their widgets.
     [[nodiscard]] std::vector<std::string> clipped_texts();
-    void save_screenshot(const std::string& path);
 
     std::vector<std::string> messages;
 

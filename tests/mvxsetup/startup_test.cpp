@@ -30,7 +30,7 @@ protected:
             string_table() = {};
             std::vector<std::string> arguments{"mvxsetup"};
             arguments.insert(arguments.end(), options.begin(), options.end());
-            test::Driver driver(object_table(), arguments);
+            test::Driver driver(setup_program(), arguments);
             for (const std::string& button : buttons) {
                 driver.when_waiting([&](kit::Window& window) {
                     const bool is_box = window.advanced_flags.has(kit::AdvancedFlag::dialog);
@@ -63,6 +63,18 @@ TEST_F(Startup, TheLogIsInHomeOrElseWhereTheProgramStarted) {
     platform::set_environment("HOME", "");
     run_pressing({"-z", home.path("data")}, {"Exit"});
     EXPECT_TRUE(home.exists("work/setup.log"));
+}
+
+TEST_F(Startup, ARelativeHomeIsSavedAsTheDirectoryThatItNamed) {
+    for (const auto& [start, relative] : {std::pair{"data", ".."}, {"data/..", "."}}) {
+        home.write("client/instsite/environ.cfg", "");
+        platform::set_environment("MVXHOME", relative);
+        const test::Outcome outcome =
+            run_pressing({"-z", home.path(start)}, {"Preferences", "Inches", "Exit", "Yes"});
+        EXPECT_EQ(outcome.status, 0) << relative;
+        EXPECT_THAT(home.read("client/instsite/environ.cfg"),
+                    HasSubstr("MVXDATAIN=" + home.normalised("data")));
+    }
 }
 
 TEST_F(Startup, MissingProgramFilesAreCritical) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,10 @@ struct Definition {
     int number = 0;
     Region region;
     std::string text;
-    std::string bitmap;  ///< a button's picture, by name
-    int value = 0;       ///< a button's
-    int length = 0;      ///< the most characters that a string field takes; 0 for no limit
+    std::string bitmap;           ///< a button's picture, by name
+    int value = 0;                ///< a button's
+    int length = 0;               ///< the most characters that a string field takes; 0 for no limit
+    std::optional<int> function;  ///< a row of the program's user-function table
     ObjectFlags flags;
     AdvancedFlags advanced_flags;
     ButtonFlags button_flags;

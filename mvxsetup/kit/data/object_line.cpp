@@ -136,6 +136,8 @@ void set_attribute(Definition& object, std::string_view key, std::string_view va
         object.value = parse_integer(value);
     } else if (key == "length") {
         object.length = parse_integer(value);
+    } else if (key == "function") {
+        object.function = parse_integer(value);
     } else if (key == "at") {
         object.region = parse_region(value);
     } else if (key == "text") {

@@ -24,8 +24,8 @@ namespace mvx::kit {
 namespace {
 
 // In pixels.
-constexpr int control_padding = 12;  // what a one-line control adds to the height of its text
-constexpr int cell_spacing = 2;
+constexpr int control_padding = 14;  // what a one-line control adds to the height of its text
+constexpr int cell_spacing = 1;
 
 /// Qt answers a missing screen with a page of advice about plug-ins, and aborts. It cannot be
 /// unwound from there, and nothing is open yet that would need it.
@@ -39,15 +39,12 @@ void report_start_up(QtMsgType type, const QMessageLogContext& /*context*/,
     }
 }
 
-Metrics measure_screen() {
+Metrics measure_cells() {
     const QFontMetrics font(QApplication::font());
-    const QSize screen = QApplication::primaryScreen()->size();
     return {.cell_width = font.horizontalAdvance('0'),
             .cell_height = font.height() + control_padding + 2 * cell_spacing,
             .space_above = cell_spacing,
-            .space_below = cell_spacing,
-            .screen_width = screen.width(),
-            .screen_height = screen.height()};
+            .space_below = cell_spacing};
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ struct Display::Connection {
 };
 
 Display::Display(std::string_view program)
-    : connection_(std::make_unique<Connection>(program)), metrics_(measure_screen()) {}
+    : connection_(std::make_unique<Connection>(program)), metrics_(measure_cells()) {}
 
 Display::~Display() = default;
 
@@ -85,6 +82,14 @@ Region Display::to_pixels(const Region& region) const {
     // Edges are rounded, not sizes, so that objects that line up in cells do so in pixels.
     return {x(region.left), y(region.top), x(region.left + region.width) - x(region.left),
             y(region.top + region.height) - y(region.top), Unit::pixels};
+}
+
+Region Display::screen() const {
+    const std::vector<Window*>& windows = window_manager().windows();
+    const QWidget* const front = windows.empty() ? nullptr : widget_of(*windows.front());
+    const QScreen* const shown = front != nullptr ? front->screen() : QApplication::primaryScreen();
+    const QRect room = shown->availableGeometry();
+    return {room.left(), room.top(), room.width(), room.height(), Unit::pixels};
 }
 
 int Display::text_width(std::string_view text, int font_number) const {

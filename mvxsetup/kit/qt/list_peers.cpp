@@ -76,9 +76,12 @@ public:
     }
 
 protected:
+    /// A press below the last row leaves the current entry highlighted.
     void mousePressEvent(QMouseEvent* event) override {
         refilled_ = false;
-        QListWidget::mousePressEvent(event);
+        if (indexAt(event->pos()).isValid()) {
+            QListWidget::mousePressEvent(event);
+        }
     }
 
     /// When the first click has refilled the list, the second is not meant for what is there now.

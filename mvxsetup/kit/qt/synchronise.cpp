@@ -11,7 +11,10 @@ class GroupPeer : public PeerOf<QGroupBox, Object> {
 public:
     using PeerOf::PeerOf;
 
-    void follow() override { setTitle(to_label(object().text())); }
+    void follow() override {
+        setTitle(to_label(object().text()));
+        setAutoFillBackground(!title().isEmpty());
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {

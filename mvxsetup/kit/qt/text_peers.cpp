@@ -63,7 +63,15 @@ public:
         viewport()->setAutoFillBackground(false);
     }
 
-    void follow() override { setPlainText(to_qt(object().text())); }
+    void follow() override {
+        constexpr int line_gap = 4;  // pixels
+        setPlainText(to_qt(object().text()));
+        QTextBlockFormat spacing;
+        spacing.setLineHeight(line_gap, QTextBlockFormat::LineDistanceHeight);
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(spacing);
+    }
 };
 
 /// A sign on a coloured disc.

@@ -4,11 +4,15 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "mvxsetup/kit/application.h"
 #include "mvxsetup/kit/controls.h"
 #include "mvxsetup/kit/qt/peer.h"
 
 namespace mvx::kit {
 namespace {
+
+/// The bitmap by which the desktop shows the program's windows.
+constexpr std::string_view icon_bitmap = "window_icon";
 
 Qt::WindowFlags frame_of(const Window& window, bool has_owner) {
     if (window.advanced_flags.has(AdvancedFlag::pop_up)) {
@@ -28,6 +32,9 @@ class WindowPeer : public PeerOf<QWidget, Window> {
 public:
     WindowPeer(Window& window, QWidget* behind) : PeerOf(window, nullptr) {
         setWindowFlags(frame_of(window, behind != nullptr));
+        if (const Bitmap* const icon = stored_bitmap(icon_bitmap)) {
+            setWindowIcon(to_pixmap(*icon));
+        }
         if (behind == nullptr) {
             return;
         }
@@ -54,8 +61,9 @@ public:
     }
 
 protected:
+    /// The desktop draws the border of a window that has a title.
     void paintEvent(QPaintEvent* /*event*/) override {
-        if (object().frame_part<Border>() != nullptr) {
+        if (object().frame_part<Border>() != nullptr && object().frame_part<Title>() == nullptr) {
             QPainter painter(this);
             painter.setPen(QWidget::palette().color(QPalette::Mid));
             painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -119,13 +119,13 @@ TEST_F(MessageBoxes, TheSeverityChoosesTheIconOnceThereAreImages) {
     EXPECT_THAT(icons, ElementsAre("none", "ASTERISK", "EXCLAMATION", "HAND", "QUESTION"));
 }
 
-TEST_F(MessageBoxes, EveryKindOfLineEndCountsOnce) {
+TEST_F(MessageBoxes, ThreeLinesTakeThreeRowsHoweverTheyEnd) {
     const auto height = [](std::string_view text) {
         return SetupMessageBox("T", Answer::ok, text).region().height;
     };
-    EXPECT_GT(height("a\nb\nc\nd"), height("a"));
-    EXPECT_EQ(height("a\r\nb\r\nc\r\nd"), height("a\nb\nc\nd"));
-    EXPECT_EQ(height("a\rb\rc\rd"), height("a\nb\nc\nd"));
+    for (const char* const three_lines : {"a\nb\nc", "a\r\nb\r\nc", "a\rb\rc"}) {
+        EXPECT_EQ(height(three_lines), height("a") + 2 * kit::display().metrics().cell_height);
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
     }
 
     test::Installation home;
-    test::Driver driver{object_table()};
+    test::Driver driver{setup_program()};
 };
 
 }  // namespace mvx::mvxsetup

@@ -174,6 +174,15 @@ TEST_F(SetupDialog, ClosingTheFrameIsExitAndEscapeCancelsTheQuestion) {
     EXPECT_EQ(reloaded("MVXUNITS"), "inch");
 }
 
+TEST_F(SetupDialog, ClosingTheQuestionFromItsFrameMeansNo) {
+    open();
+    choose_inches();
+    driver.when_waiting([&](kit::Window& question) { driver.close(question); });
+    driver.click("Exit");
+    EXPECT_FALSE(window->on_screen());
+    EXPECT_EQ(reloaded("MVXUNITS"), "mm");
+}
+
 TEST_F(SetupDialog, EditedInstallPathsAreNeverSavedSoExitStillAsks) {
     open();
     driver.type(object(bin_field), "txt");
