@@ -51,8 +51,8 @@ inline std::string body(const std::string& types, const std::string& data) {
 
 /// A store's record of a short text. `tag` is its status and its code.
 inline std::string text_body(const std::string& tag, const std::string& text) {
-    return body("001C 002C 001S ", tag + static_cast<char>(text.size()) + text +
-                                       std::string(80 - text.size(), '\1'));
+    return body("001C 002C 001S ",
+                tag + static_cast<char>(text.size()) + text + std::string(80 - text.size(), '\1'));
 }
 
 }  // namespace mvx::test
