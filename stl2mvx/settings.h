@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 
 namespace mvx::stl2mvx {
 

@@ -11,7 +11,7 @@
 
 #include "platform/replacement.h"
 #include "platform/stream.h"
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 
 namespace mvx::stl2mvx {
 

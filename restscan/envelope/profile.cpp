@@ -55,7 +55,7 @@ std::optional<MoveFrame> segfrm(Point p1, Point p2) {
 float lndist(Point q, Point a, Point b) {
     const Point line = b - a;
     const Point foot = a + dot(q - a, line) / dot(line, line) * line;
-    return dot(q - foot, q - foot);
+    return squared_distance(q, foot);
 }
 
 std::size_t simprof(std::span<Point> list, float tolerance) {

@@ -4,32 +4,19 @@
 #include <array>
 #include <cmath>
 
+#include "core/point.h"
+
 namespace mvx::restscan {
 
 /// A point or a vector, in the work zone's unit.
-struct Point {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-
-    friend bool operator==(const Point&, const Point&) = default;
-};
+using core::Point;
 
 /// Copies three reals into a point.
 constexpr Point cppt(const std::array<float, 3>& reals) { return {reals[0], reals[1], reals[2]}; }
 
-constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr Point operator*(float k, Point a) { return {k * a.x, k * a.y, k * a.z}; }
-constexpr Point operator/(Point a, float k) { return {a.x / k, a.y / k, a.z / k}; }
-constexpr float dot(Point a, Point b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 constexpr float squared(float value) { return value * value; }
 
-inline float length(Point a) { return std::sqrt(dot(a, a)); }
 inline float horizontal_length(Point a) { return std::sqrt(a.x * a.x + a.y * a.y); }
-inline bool is_finite(Point a) {
-    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
-}
 
 /// The end of the `k`-th of `parts` equal parts of the way from `a` to `b`.
 constexpr Point part_way(Point a, Point b, int k, int parts) {

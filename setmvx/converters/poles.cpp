@@ -95,7 +95,7 @@ void write_b_spline_curve(Translator& translator, const Entity& entity, const Po
         const Vector& given = entity.poles[i];
         const Vector pole = treatment.exchanged ? Vector{given.y, given.x, given.z} : given;
         const float weight = u.is_rational() ? entity.weights[i] : 1;
-        output.wrtr4(treatment.divided_by_weights ? divided(pole, weight) : pole, weight);
+        output.wrtr4(treatment.divided_by_weights ? pole / weight : pole, weight);
     }
     output.wrtcom("degre u v").wrti2(u.degree, 1);
     output.wrtcom("Ration. u v").wrti2(u.rational_flag, 0);

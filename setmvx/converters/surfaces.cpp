@@ -115,7 +115,7 @@ bool tbl32(Translator& translator, const Entity& entity) {
         return translator.refuse_without(entity.block, SubBlockType::cylinder);
     }
     const auto& [radius, height, angles, frame] = *entity.cylinder;
-    const Vector axis = difference(apprep({0, 0, height}, frame), apprep(vczero(), frame));
+    const Vector axis = apprep({0, 0, height}, frame) - apprep(vczero(), frame);
     RecordWriter& output = translator.output;
     output.wrtsep(2, 3, RecordKind::tabulated_cylinder);
     output.wrtcom("crv1 : umin umax").wrtr2(angles);

@@ -19,7 +19,7 @@ using Coordinates = std::array<float, 4>;
 Vector to_cartesian(CoordinateType type, const Coordinates& c, AngleUnit unit) {
     switch (type) {
     case CoordinateType::homogeneous:
-        return divided({c[0], c[1], c[2]}, c[3]);
+        return Vector{c[0], c[1], c[2]} / c[3];
     case CoordinateType::polar:
     case CoordinateType::cylindrical: {
         const float theta = cnvang(c[1], unit);

@@ -4,16 +4,12 @@
 #include <array>
 #include <cstddef>
 
+#include "core/point.h"
+
 namespace mvx::setmvx {
 
 /// A point or a vector.
-struct Vector {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-
-    bool operator==(const Vector&) const = default;
-};
+using Vector = core::Point;
 
 /// A 3 x 3 matrix, stored column by column. Rows and columns count from 0.
 struct Matrix {
@@ -24,30 +20,10 @@ struct Matrix {
     bool operator==(const Matrix&) const = default;
 };
 
+/// The zero vector, the sum a + b and the cross product a x b.
 [[nodiscard]] constexpr Vector vczero() { return {}; }
-
-[[nodiscard]] constexpr Vector vcadd(const Vector& a, const Vector& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-
-[[nodiscard]] constexpr Vector difference(const Vector& a, const Vector& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-[[nodiscard]] constexpr Vector divided(const Vector& vector, float divisor) {
-    return {vector.x / divisor, vector.y / divisor, vector.z / divisor};
-}
-
-[[nodiscard]] constexpr float dot(const Vector& a, const Vector& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-/// The cross product a x b.
-[[nodiscard]] constexpr Vector vcross(const Vector& a, const Vector& b) {
-    return {a.y * b.z - b.y * a.z, b.x * a.z - a.x * b.z, a.x * b.y - b.x * a.y};
-}
-
-[[nodiscard]] float length(const Vector& vector);
+[[nodiscard]] constexpr Vector vcadd(const Vector& a, const Vector& b) { return a + b; }
+[[nodiscard]] constexpr Vector vcross(const Vector& a, const Vector& b) { return cross(a, b); }
 
 /// The identity matrix.
 [[nodiscard]] constexpr Matrix mxiden() { return {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}}; }

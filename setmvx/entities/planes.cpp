@@ -7,7 +7,7 @@ namespace {
 
 constexpr float least_length = 0.0001F;
 
-bool coincide(const Vector& a, const Vector& b) { return length(difference(b, a)) < least_length; }
+bool coincide(const Vector& a, const Vector& b) { return distance(b, a) < least_length; }
 
 }  // namespace
 
@@ -15,13 +15,13 @@ PlaneFit pln3pt(const Vector& p1, const Vector& p2, const Vector& p3) {
     if (coincide(p1, p2) || coincide(p1, p3) || coincide(p2, p3)) {
         return {};
     }
-    const Vector across = vcross(difference(p2, p1), difference(p3, p1));
+    const Vector across = vcross(p2 - p1, p3 - p1);
     const float size = length(across);
     if (size < least_length) {
         return {};
     }
     const bool points_down = across.z < 0;
-    const Vector normal = divided(across, points_down ? -size : size);
+    const Vector normal = across / (points_down ? -size : size);
     return {{normal, -dot(normal, p1)}, points_down ? PlaneStatus::reversed : PlaneStatus::found};
 }
 

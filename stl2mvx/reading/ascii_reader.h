@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 #include "stl2mvx/reading/stl_file.h"
 
 namespace mvx::stl2mvx {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 #include "stl2mvx/reading/stl_file.h"
 #include "stl2mvx/settings.h"
 

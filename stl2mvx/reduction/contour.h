@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 
 namespace mvx::stl2mvx {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 #include "stl2mvx/reduction/arrays.h"
 #include "stl2mvx/reduction/loops.h"
 #include "stl2mvx/reduction/mesh.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 #include "stl2mvx/reduction/arrays.h"
 #include "stl2mvx/reduction/vertex_set.h"
 

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 #include "stl2mvx/reduction/arrays.h"
 
 namespace mvx::stl2mvx {

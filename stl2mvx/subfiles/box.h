@@ -1,7 +1,7 @@
 /// The bounding box of a subfile, and the plane that halves it.
 #pragma once
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 
 namespace mvx::stl2mvx {
 

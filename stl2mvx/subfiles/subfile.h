@@ -10,7 +10,7 @@
 #include "platform/file.h"
 #include "platform/stream.h"
 #include "platform/temporary_name.h"
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 #include "stl2mvx/subfiles/box.h"
 
 namespace mvx::stl2mvx {

@@ -7,11 +7,11 @@
 
 #include "platform/units/record_bytes.h"
 
-namespace mvx::restscan {
-
-void PrintTo(const Point& point, std::ostream* out) {
+void mvx::core::PrintTo(const Point& point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ", " << point.z << ')';
 }
+
+namespace mvx::restscan {
 
 std::string framed(std::string_view bytes) {
     const char length = static_cast<char>(bytes.size());

@@ -11,11 +11,15 @@
 #include "tests/support/child.h"
 #include "tests/support/scratch.h"
 
+namespace mvx::core {
+
+void PrintTo(const Point& point, std::ostream* out);
+
+}  // namespace mvx::core
+
 namespace mvx::restscan {
 
 using Points = std::vector<Point>;
-
-void PrintTo(const Point& point, std::ostream* out);
 
 /// One record of a segmented file, in its frame.
 [[nodiscard]] std::string framed(std::string_view bytes);

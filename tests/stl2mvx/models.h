@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stl2mvx/point.h"
+#include "stl2mvx/facet.h"
 #include "stl2mvx/settings.h"
 #include "tests/support/child.h"
 #include "tests/support/scratch.h"
