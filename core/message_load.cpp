@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -36,8 +35,8 @@ Condition parse_condition(std::string_view text) {
     if (text.starts_with('(') || text.starts_with('{')) {
         text = trim_left(text.substr(1));
     }
-    const std::size_t name_length = std::ranges::find_if(text, platform::is_blank) - text.begin();
-    return {text.substr(0, name_length), trim_left(text.substr(name_length))};
+    const std::string_view name = platform::take_word(text);
+    return {name, trim_left(text)};
 }
 
 /// Reads one file into a store. Each step returns false once it has made a fatal report.

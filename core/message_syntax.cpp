@@ -32,14 +32,6 @@ Kind kind_of(std::string_view text) {
     return text.starts_with("/endif") ? Kind::endif_keyword : Kind::unknown;
 }
 
-std::string doubling(char special, std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        result.append(c == special ? 2 : 1, c);
-    }
-    return result;
-}
-
 }  // namespace
 
 std::string_view first_line(std::string_view text) {
@@ -70,9 +62,9 @@ MessageLine parse_line(std::string_view line) {
     return parsed;
 }
 
-std::string plain_value(std::string_view value) { return doubling('+', value); }
+std::string plain_value(std::string_view value) { return platform::replace_all(value, "+", "++"); }
 
-std::string plain_line(std::string_view text) { return doubling(comment_mark, text); }
+std::string plain_line(std::string_view text) { return platform::replace_all(text, "#", "##"); }
 
 bool is_one_line(std::string_view line) {
     return line.size() <= max_message_line && line.find_first_of("\r\n") == std::string_view::npos;

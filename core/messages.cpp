@@ -266,12 +266,7 @@ Status delete_parameter(MessageStore& store, int section, std::string_view key) 
     return mark_deleted(store, section, key);
 }
 
-void expand_newlines(std::string& text) {
-    constexpr std::string_view escape = "\\n";
-    for (std::size_t at = text.find(escape); at != std::string::npos; at = text.find(escape, at)) {
-        text.replace(at, escape.size(), 1, '\n');
-    }
-}
+void expand_newlines(std::string& text) { text = platform::replace_all(text, "\\n", "\n"); }
 
 void expand_store_newlines(MessageStore& store) {
     for (const MessageSection& section : store.sections) {

@@ -37,6 +37,29 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
     return runs;
 }
 
+std::string_view take_word(std::string_view& text) {
+    text = trim_left(text);
+    const std::string_view word(text.begin(), std::ranges::find_if(text, is_blank));
+    text.remove_prefix(word.size());
+    return word;
+}
+
+std::string_view take_until(std::string_view& text, char mark) {
+    const std::string_view before = text.substr(0, text.find(mark));
+    text.remove_prefix(std::min(before.size() + 1, text.size()));
+    return before;
+}
+
+std::string replace_all(std::string_view text, std::string_view old_part,
+                        std::string_view new_part) {
+    std::string result(text);
+    std::size_t at = old_part.empty() ? std::string::npos : result.find(old_part);
+    for (; at != std::string::npos; at = result.find(old_part, at + new_part.size())) {
+        result.replace(at, old_part.size(), new_part);
+    }
+    return result;
+}
+
 std::string right_aligned(std::string_view text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ').append(text);
 }

@@ -27,6 +27,16 @@ namespace mvx::platform {
 [[nodiscard]] std::vector<std::string_view> split(std::string_view text,
                                                   std::string_view separators);
 
+/// Takes the next run of characters that are not blank off `text`; "" at its end.
+[[nodiscard]] std::string_view take_word(std::string_view& text);
+
+/// Takes what precedes the first `mark` off `text`, and the mark with it; all of it without one.
+[[nodiscard]] std::string_view take_until(std::string_view& text, char mark);
+
+/// An empty `old_part` replaces nothing.
+[[nodiscard]] std::string replace_all(std::string_view text, std::string_view old_part,
+                                      std::string_view new_part);
+
 /// `text` behind as many spaces as make it `width` long. A longer text stays whole.
 [[nodiscard]] std::string right_aligned(std::string_view text, std::size_t width);
 

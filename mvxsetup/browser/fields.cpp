@@ -6,8 +6,8 @@
 #include "mvxsetup/services/files.h"
 #include "mvxsetup/services/paths.h"
 #include "mvxsetup/services/string_table.h"
-#include "mvxsetup/services/texts.h"
 #include "mvxsetup/windows/zfns.h"
+#include "platform/utf8.h"
 
 namespace mvx::mvxsetup {
 namespace {
@@ -94,7 +94,8 @@ void FileField::set_must_exist(bool must_exist) {
 }
 
 void FileField::set_empty_text(std::string_view key) {
-    empty_text_ = first_characters(string_table().text(field_section, key), max_empty_text);
+    empty_text_ =
+        platform::first_characters(string_table().text(field_section, key), max_empty_text);
     store_and_show(value_);
 }
 

@@ -4,10 +4,10 @@
 
 #include "mvxsetup/browser/name_check.h"
 #include "mvxsetup/services/paths.h"
-#include "mvxsetup/services/texts.h"
 #include "platform/path.h"
 #include "platform/stream.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace mvx::mvxsetup {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::size_t max_name_and_description = 43;
 std::string_view own_name(std::string_view directory) {
     const std::string_view path = without_separator(directory);
     const std::string_view name = path.substr(platform::directory_prefix(path).size());
-    return first_characters(name.empty() ? directory : name, max_name);
+    return platform::first_characters(name.empty() ? directory : name, max_name);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ std::string workzone_label(std::string_view directory) {
         max_name_and_description - std::min(name.size(), max_name_and_description);
     platform::Reader reader(file);
     const auto next_line = [&] {
-        return std::string(first_characters(reader.read_line().value_or(""), room));
+        return std::string(platform::first_characters(reader.read_line().value_or(""), room));
     };
 
     const std::string first_line = next_line();

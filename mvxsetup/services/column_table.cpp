@@ -10,30 +10,15 @@ namespace {
 constexpr char field_mark = '$';
 constexpr std::size_t max_field_digits = 3;
 
-/// Takes the next word off `text`; "" at its end.
-std::string_view take_word(std::string_view& text) {
-    text = platform::trim_left(text);
-    const std::string_view word(text.begin(), std::ranges::find_if(text, platform::is_blank));
-    text.remove_prefix(word.size());
-    return word;
-}
-
-/// Takes the text up to the next field mark off `text`, and the mark with it.
-std::string_view take_to_mark(std::string_view& text) {
-    const std::string_view before = text.substr(0, text.find(field_mark));
-    text.remove_prefix(std::min(before.size() + 1, text.size()));
-    return before;
-}
-
 void add_row(ColumnTable& table, std::string_view message) {
-    const std::string_view key = take_word(message);
+    const std::string_view key = platform::take_word(message);
     if (key.empty()) {
         return;
     }
     ColumnTable::Row& row = table.rows.emplace_back(ColumnTable::Row{.key = std::string(key)});
     std::string_view text;
     while (std::ssize(row.texts) < table.columns) {
-        if (const std::string_view word = take_word(message); !word.empty()) {
+        if (const std::string_view word = platform::take_word(message); !word.empty()) {
             text = word;
         }
         row.texts.emplace_back(text);
@@ -79,7 +64,7 @@ std::string substitute_fields(std::string_view text, const ColumnTable& table, i
             continue;
         }
         text.remove_prefix(1);
-        const std::string_view field = take_to_mark(text);
+        const std::string_view field = platform::take_until(text, field_mark);
         result += field.empty() ? "$" : column_lookup(table, key_of(field), column).value_or("?");
     }
     return result;

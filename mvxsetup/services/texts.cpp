@@ -60,29 +60,6 @@ std::string copy_bounded(OptionalText source, std::size_t size) {
     return std::string(source.value_or("").substr(0, size > 0 ? size - 1 : 0));
 }
 
-std::string_view first_characters(std::string_view text, std::size_t count) {
-    constexpr unsigned continuation_mask = 0xc0;
-    constexpr unsigned continuation = 0x80;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool starts_one =
-            (static_cast<unsigned>(text[at]) & continuation_mask) != continuation;
-        if (starts_one && count-- == 0) {
-            return text.substr(0, at);
-        }
-    }
-    return text;
-}
-
-std::string replace_all(std::string_view text, std::string_view old_part,
-                        std::string_view new_part) {
-    std::string result(text);
-    std::size_t at = old_part.empty() ? npos : result.find(old_part);
-    for (; at != npos; at = result.find(old_part, at + new_part.size())) {
-        result.replace(at, old_part.size(), new_part);
-    }
-    return result;
-}
-
 char last_char(std::string_view text) { return text.empty() ? '\0' : text.back(); }
 
 char set_last_char(std::string& text, char c) {

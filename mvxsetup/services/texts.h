@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace mvx::mvxsetup {
 
 using OptionalText = std::optional<std::string_view>;
@@ -34,12 +36,7 @@ inline constexpr int last_occurrence = 0;
 /// What a field of `size` bytes keeps of `source`: at most `size` - 1 characters.
 [[nodiscard]] std::string copy_bounded(OptionalText source, std::size_t size);
 
-/// The first `count` characters of a UTF-8 text, none of them cut in two.
-[[nodiscard]] std::string_view first_characters(std::string_view text, std::size_t count);
-
-/// An empty `old_part` replaces nothing.
-[[nodiscard]] std::string replace_all(std::string_view text, std::string_view old_part,
-                                      std::string_view new_part);
+using platform::replace_all;
 
 /// '\0' for an empty text.
 [[nodiscard]] char last_char(std::string_view text);

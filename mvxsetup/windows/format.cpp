@@ -1,6 +1,6 @@
 #include "mvxsetup/windows/format.h"
 
-#include <algorithm>
+#include "platform/utf8.h"
 
 namespace mvx::mvxsetup {
 namespace {
@@ -9,16 +9,6 @@ namespace {
 constexpr std::string_view modifiers = "-+#0123456789.*$hlLzjt";
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool continues_character(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
-
-void cut_to_limit(std::string& text) {
-    std::size_t length = std::min(text.size(), max_report_length);
-    while (length > 0 && continues_character(text[length])) {
-        --length;
-    }
-    text.resize(length);
-}
 
 }  // namespace
 
@@ -40,8 +30,7 @@ std::string format_report(std::string_view format, const Arguments& arguments) {
         }
         format.remove_prefix(taken);
     }
-    cut_to_limit(text);
-    return text;
+    return std::string(platform::characters_within(text, max_report_length));
 }
 
 }  // namespace mvx::mvxsetup

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "platform/units/dialogue.h"
 #include "platform/units/fields.h"
+#include "platform/utf8.h"
 
 namespace mvx::setmvx {
 namespace {
@@ -13,20 +14,6 @@ constexpr std::size_t integer_columns = 6;
 constexpr std::size_t max_question_length = 80;
 constexpr std::size_t max_underline_length = 52;
 constexpr std::size_t max_error_length = 70;
-
-/// The columns that UTF-8 text takes. An accented letter has two bytes for its one column and a
-/// Japanese character three for its two, so each is one byte longer than it is wide.
-std::size_t columns_of(std::string_view text) {
-    constexpr unsigned char lowest_lead_byte = 0xc0;
-    const auto continues = [](unsigned char byte) { return (byte & lowest_lead_byte) == 0x80; };
-    std::size_t columns = text.size();
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i - 1]) >= lowest_lead_byte && continues(text[i])) {
-            --columns;
-        }
-    }
-    return columns;
-}
 
 }  // namespace
 
@@ -61,7 +48,7 @@ void affqst(std::string_view text) {
 void qsttxt(Text number) { affqst(catalogue_text(number)); }
 
 void titre(std::string_view text) {
-    const std::size_t length = columns_of(platform::trim_right(text));
+    const std::size_t length = platform::columns_of(platform::trim_right(text));
     std::string underline(std::min(length, max_underline_length), '-');
     underline.resize(length, ' ');
     affich(text);

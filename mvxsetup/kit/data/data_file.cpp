@@ -1,6 +1,5 @@
 #include "mvxsetup/kit/data/data_file.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -22,8 +21,7 @@ public:
 
     std::optional<std::string_view> next() {
         while (!rest_.empty()) {
-            const std::string_view raw = rest_.substr(0, rest_.find('\n'));
-            rest_.remove_prefix(std::min(raw.size() + 1, rest_.size()));
+            const std::string_view raw = platform::take_until(rest_, '\n');
             ++number_;
             if (const auto line = platform::trim(raw); !line.empty() && line.front() != '#') {
                 return line;

@@ -71,7 +71,7 @@ std::optional<Value> meaning(const std::array<Word<Value>, size>& words, std::st
 }
 
 /// Takes the next word off `line`. Blanks between double quotes belong to it; the quotes do not.
-std::string take_word(std::string_view& line) {
+std::string take_unquoted_word(std::string_view& line) {
     std::string word;
     bool quoted = false;
     for (; !line.empty() && (quoted || !platform::is_blank(line.front())); line.remove_prefix(1)) {
@@ -154,7 +154,7 @@ void set_attribute(Definition& object, std::string_view key, std::string_view va
 }  // namespace
 
 Definition parse_object_line(std::string_view line) {
-    const std::string kind_word = take_word(line);
+    const std::string kind_word = take_unquoted_word(line);
     const std::optional<KindId> kind = meaning(kind_words, kind_word);
     if (!kind) {
         refuse("unknown kind", kind_word);
@@ -162,7 +162,7 @@ Definition parse_object_line(std::string_view line) {
     Definition object;
     object.kind = *kind;
     for (bool first = true; !line.empty(); first = false) {
-        const std::string word = take_word(line);
+        const std::string word = take_unquoted_word(line);
         if (const std::size_t equals = word.find('='); equals != std::string::npos) {
             set_attribute(object, word.substr(0, equals), word.substr(equals + 1));
         } else if (first) {
