@@ -40,6 +40,8 @@ bool matches(std::string_view pattern, std::string_view name, LetterCase letter_
 
 }  // namespace
 
+bool has_wildcard(std::string_view text) { return text.find_first_of("*?") != npos; }
+
 bool wildcard_match(std::optional<std::string_view> pattern, std::optional<std::string_view> name,
                     LetterCase letter_case) {
     return !pattern || !name || matches(*pattern, *name, letter_case);
@@ -79,8 +81,8 @@ Status dirlist_free(DirListPtr& list) {
 
 bool file_exists(std::string_view name) {
     name = platform::trim_left(name);
-    const std::string_view pattern = name.substr(platform::directory_prefix(name).size());
-    if (pattern.find_first_of("*?") == npos) {
+    const std::string_view pattern = platform::last_component(name);
+    if (!has_wildcard(pattern)) {
         return !pattern.empty() && platform::exists(name);
     }
     return !dirlist_open(normalise_separators(name))->names.empty();

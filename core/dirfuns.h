@@ -21,6 +21,9 @@ using DirListPtr = std::unique_ptr<DirList>;
 
 enum class LetterCase { ignore, exact };
 
+/// True when `text` holds a '*' or a '?'.
+[[nodiscard]] bool has_wildcard(std::string_view text);
+
 /// '*' in the pattern matches any run of characters, '?' any one. An absent pattern or name
 /// matches.
 [[nodiscard]] bool wildcard_match(std::optional<std::string_view> pattern,

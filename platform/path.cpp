@@ -65,4 +65,8 @@ std::string_view directory_prefix(std::string_view path) {
     return path.substr(0, last == std::string_view::npos ? 0 : last + 1);
 }
 
+std::string_view last_component(std::string_view path) {
+    return path.substr(directory_prefix(path).size());
+}
+
 }  // namespace mvx::platform

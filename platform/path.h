@@ -4,6 +4,7 @@
 /// host's root. Every routine of this folder takes such a path and converts it at the system call.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace mvx::platform {
 inline constexpr char separator = '\\';
 inline constexpr std::string_view separators = "/\\";
 inline constexpr std::string_view fixed_drive = "c:";
+
+/// Room for any path that the host accepts.
+inline constexpr std::size_t max_host_path = 4096;
 
 [[nodiscard]] constexpr bool is_separator(char c) { return c == '/' || c == '\\'; }
 
@@ -25,5 +29,8 @@ inline constexpr std::string_view fixed_drive = "c:";
 
 /// `path` up to and including its last separator; "" when it holds none.
 [[nodiscard]] std::string_view directory_prefix(std::string_view path);
+
+/// What follows the last separator of `path`; all of it when it holds none.
+[[nodiscard]] std::string_view last_component(std::string_view path);
 
 }  // namespace mvx::platform

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/dirfuns.h"
 #include "mvxsetup/browser/scan.h"
 #include "mvxsetup/kit/application.h"
 #include "mvxsetup/services/files.h"
@@ -10,10 +11,6 @@
 
 namespace mvx::mvxsetup {
 namespace {
-
-bool is_pattern(std::string_view text) {
-    return text.find_first_of("*?") != std::string_view::npos;
-}
 
 /// For a directory that the process has been in, whatever its length. It may be gone since.
 void return_to(std::string_view directory) {
@@ -141,7 +138,7 @@ bool FileServiceWindow::navigate(std::string_view path) {
     const kit::WaitCursor busy;
     path = without_drive(path);
     Arrival arrival = enter_path(path);
-    const bool filters = is_pattern(arrival.name);
+    const bool filters = core::has_wildcard(arrival.name);
     if (filters) {
         change_filter(std::exchange(arrival.name, ""));
     }
@@ -213,7 +210,7 @@ void FileServiceWindow::open_entry(kit::EventCode type, const std::string& path)
 }
 
 void FileServiceWindow::confirm(const std::string& chosen) {
-    if (chosen.empty() || is_pattern(chosen)) {
+    if (chosen.empty() || core::has_wildcard(chosen)) {
         navigate(chosen);
         return;
     }

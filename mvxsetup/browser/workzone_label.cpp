@@ -19,7 +19,7 @@ constexpr std::size_t max_name_and_description = 43;
 
 std::string_view own_name(std::string_view directory) {
     const std::string_view path = without_separator(directory);
-    const std::string_view name = path.substr(platform::directory_prefix(path).size());
+    const std::string_view name = platform::last_component(path);
     return platform::first_characters(name.empty() ? directory : name, max_name);
 }
 

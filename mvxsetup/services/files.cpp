@@ -95,7 +95,7 @@ FileStatus file_test(std::string_view path) {
 }
 
 FileStatus delete_files(std::string_view name) {
-    if (name.find_first_of("?*") == std::string_view::npos) {
+    if (!core::has_wildcard(name)) {
         platform::remove_file(name);
     } else {
         const std::string directory(platform::directory_prefix(name));

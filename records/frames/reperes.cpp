@@ -6,6 +6,7 @@
 #include "core/dirfuns.h"
 #include "core/forfile.h"
 #include "core/mvxerr.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "records/frames/file_kinds.h"
 #include "records/frames/matrix_lines.h"
@@ -61,9 +62,9 @@ void load_identity(FrameSlot& frame, std::string_view name) {
 std::string machine_file() {
     // Room for any path of the host: a name that did not fit would pass for a missing file, and
     // MACHINE for the identity. One that is undefined does name no file.
-    constexpr std::size_t name_size = 4096;
     std::string name;
-    static_cast<void>(file_kind_name(name, FileKind::molvex_axis_system, {}, name_size));
+    static_cast<void>(
+        file_kind_name(name, FileKind::molvex_axis_system, {}, platform::max_host_path));
     return name;
 }
 

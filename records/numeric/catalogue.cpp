@@ -82,14 +82,12 @@ std::string chtext(std::string_view file, int number, std::size_t width) {
 }
 
 std::string chtxtg(int number, std::size_t width) {
-    static const std::string file =
-        core::resolved_file("?TXT/textg.$MVXLANG", file_name_width).path;
+    static const std::string file = resolved_name("?TXT/textg.$MVXLANG");
     return chtext(file, number, width);
 }
 
 std::string chtxte(int number, std::size_t width) {
-    static const std::string file =
-        core::resolved_file("?TXT/texte.$MVXLANG", file_name_width).path;
+    static const std::string file = resolved_name("?TXT/texte.$MVXLANG");
     return chtext(file, number, width);
 }
 

@@ -56,7 +56,7 @@ std::string nomout(int tool, std::string_view suffix) {
 }
 
 int tool_number_from_path(std::string_view path) {
-    const std::string_view file = path.substr(platform::directory_prefix(path).size());
+    const std::string_view file = platform::last_component(path);
     const std::size_t prefix = file.rfind(tool_prefix);
     std::string_view text =
         prefix == std::string_view::npos ? path : file.substr(prefix + tool_prefix.size());

@@ -74,8 +74,12 @@ OpenError open_resolved(Unit unit, std::string_view path, int mode) {
 
 }  // namespace
 
+std::string resolved_name(std::string_view name) {
+    return core::resolved_file(name, file_name_width).path;
+}
+
 OpenError opensq(Unit unit, std::string_view name, FileMode mode) {
-    const std::string path = core::resolved_file(name, file_name_width).path;
+    const std::string path = resolved_name(name);
     const int signed_mode = static_cast<int>(mode);
     const OpenError error = open_resolved(unit, path, std::abs(signed_mode));
     if (error == OpenError::none) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/status.h"
@@ -11,6 +12,10 @@ namespace mvx::records {
 
 /// The most characters of a resolved name. A longer one is refused, never cut.
 inline constexpr std::size_t file_name_width = 200;
+
+/// The path that `name` stands for, expanded and searched for, whether or not the file is there.
+/// Blank for a name that is too long.
+[[nodiscard]] std::string resolved_name(std::string_view name);
 
 /// With a negative mode any failure is a fatal report.
 enum class FileMode : int {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/forfile.h"
 #include "records/numeric/sequential.h"
 #include "records/numeric/wfbdel.h"
 
@@ -10,7 +9,7 @@ namespace mvx::restscan {
 
 void open_scratch_files() {
     for (const files::ScratchFile& file : files::scratch) {
-        const std::string path = core::resolved_file(file.name, records::file_name_width).path;
+        const std::string path = records::resolved_name(file.name);
         records::wfbdel(path);
         platform::require(file.unit,
                           platform::open_direct(file.unit, path, platform::Opening::existing_or_new,

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/forfile.h"
 #include "platform/text.h"
 #include "records/numeric/error_trace.h"
 #include "records/numeric/sequential.h"
@@ -14,7 +13,7 @@ void fail(Error error, std::string_view message) {
 }
 
 void fail_on_file(Error error, std::string_view problem, std::string_view file) {
-    const std::string path = core::resolved_file(file, records::file_name_width).path;
+    const std::string path = records::resolved_name(file);
     fail(error, platform::concat(problem, " : ", path.empty() ? file : path));
 }
 

@@ -71,7 +71,7 @@ void require_zone(records::Status status, std::string_view routine) {
 }
 
 void write_answers(const Job& job) {
-    const std::string path = core::resolved_file(answer_file, records::file_name_width).path;
+    const std::string path = records::resolved_name(answer_file);
     const auto require = [&path](ChannelStatus status) {
         if (status != ChannelStatus::ok) {
             platform::remove_file(path);

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/forfile.h"
 #include "platform/filesystem.h"
 #include "platform/text.h"
 #include "records/numeric/host_queries.h"
@@ -24,15 +23,10 @@ constexpr char star = '*';
 /// The message that refuses an answer; nothing for one that is accepted.
 using Refusal = std::optional<Text>;
 
-/// Blank for a name that is too long.
-std::string resolved(std::string_view name) {
-    return core::resolved_file(name, records::file_name_width).path;
-}
-
 /// The existence test alone would also pass a pattern that some file matches, which can be neither
 /// opened nor told apart from the output.
 bool is_found(std::string_view name) {
-    return records::exific(name) && platform::exists(resolved(name));
+    return records::exific(name) && platform::exists(records::resolved_name(name));
 }
 
 std::string_view without_star(std::string_view answer) {
@@ -109,10 +103,10 @@ private:
             return Text::input_not_found;
         }
         request_.source = reloads ? Source::saved_store : Source::set_file;
-        set_file_ = resolved(input_name_);
-        files().store = resolved(store_name);
+        set_file_ = records::resolved_name(input_name_);
+        files().store = records::resolved_name(store_name);
         files().input = reloads ? files().store : set_file_;
-        files().log = resolved(log_name);
+        files().log = records::resolved_name(log_name);
         if (files().store.empty() || platform::same_file(files().store, files().log) ||
             platform::same_file(set_file_, files().log) ||
             (!reloads && platform::same_file(set_file_, files().store))) {
@@ -164,7 +158,7 @@ private:
         if (name.empty()) {
             name = default_output();
         }
-        files().output = resolved(name);
+        files().output = records::resolved_name(name);
         for (const std::string& other : {set_file_, files().store, files().log}) {
             if (platform::same_file(files().output, other)) {
                 return Text::output_not_opened;

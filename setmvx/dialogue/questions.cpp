@@ -61,7 +61,7 @@ std::string majfin(std::string_view text, std::size_t count) {
 std::string nombas(std::string_view name) {
     name = records::trimmed(name);
     // The directory goes first, since a point in it begins no extension.
-    name.remove_prefix(name.find_last_of(platform::separators) + 1);
+    name = platform::last_component(name);
     name = name.substr(0, name.rfind('.'));
     const std::string_view after_bracket = name.substr(name.rfind(']') + 1);
     return std::string(after_bracket.empty() ? name : after_bracket);

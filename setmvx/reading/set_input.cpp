@@ -1,6 +1,5 @@
 #include "setmvx/reading/set_input.h"
 
-#include "core/forfile.h"
 #include "records/numeric/fatal.h"
 #include "records/numeric/sequential.h"
 
@@ -11,7 +10,7 @@ void ouvset(std::string_view name, ReadMode mode) {
         static_cast<void>(records::ouvfic(set_unit, name, records::FileMode::read_or_stop));
         return;
     }
-    const std::string path = core::resolved_file(name, records::file_name_width).path;
+    const std::string path = records::resolved_name(name);
     if (platform::open_direct(set_unit, path, platform::Opening::existing, 1) !=
         platform::IoStatus::ok) {
         records::errfat("", "Erreur d'ouverture en access direct");

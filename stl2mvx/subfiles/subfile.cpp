@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/forfile.h"
+#include "platform/path.h"
 #include "platform/program.h"
 #include "platform/text.h"
 #include "stl2mvx/messages.h"
@@ -11,9 +12,8 @@
 namespace mvx::stl2mvx {
 
 std::string temp_subfile_name(SubfileId id, int run) {
-    constexpr std::size_t longest_host_path = 4096;
     const std::string name = platform::concat("$TMP/tmp_", id, '_', run, ".bin");
-    return core::resolved_file(name, longest_host_path).path;
+    return core::resolved_file(name, platform::max_host_path).path;
 }
 
 SubfileWriter::SubfileWriter(SubfileId id) : subfile_{.id = id} {

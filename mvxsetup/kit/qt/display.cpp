@@ -51,8 +51,7 @@ Metrics measure_cells() {
 
 /// Qt sees no argument but the program's name: the command line is the program's alone.
 struct Display::Connection {
-    explicit Connection(std::string_view program)
-        : name(program.substr(platform::directory_prefix(program).size())) {
+    explicit Connection(std::string_view program) : name(platform::last_component(program)) {
         QCoreApplication::setApplicationName(to_qt(name));
         const QtMessageHandler usual = qInstallMessageHandler(report_start_up);
         qt.emplace(argument_count, arguments.data());
