@@ -61,8 +61,6 @@ std::string origin_in_store(std::string_view section, std::string_view key) {
     return value ? message_origin(*store, value->data()).value_or("") : "";
 }
 
-std::string list_variable(std::string_view name) { return concat(name, "PATH"); }
-
 /// The path of `file` in each directory of `list`, the last directory first.
 std::vector<std::string> files_from_the_end(std::string_view list, std::string_view file) {
     std::vector<std::string> files;
@@ -153,13 +151,19 @@ void load_environment() {
     trace_hook("LOADING ENVIRONMENT FILES ....done.");
 }
 
+std::string_view process_variable(std::string_view name) {
+    return name == temporary_variable ? temporary_override : name;
+}
+
+std::string list_variable(std::string_view name) { return concat(name, "PATH"); }
+
 std::optional<std::string> get_variable(std::string_view name) {
-    const bool is_temporary = name == temporary_variable;
-    if (auto value = platform::get_environment(is_temporary ? temporary_override : name)) {
+    if (auto value = platform::get_environment(process_variable(name))) {
         return value;
     }
-    return is_temporary ? zone_temporary_directory()
-                        : trimmed(value_in(loaded_environment(), variable_section, name));
+    return name == temporary_variable
+               ? zone_temporary_directory()
+               : trimmed(value_in(loaded_environment(), variable_section, name));
 }
 
 std::optional<std::string> get_path(std::string_view name) {

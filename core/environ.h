@@ -33,6 +33,11 @@ void free_text_store();
 
 void load_environment();
 
+/// The variable of the process that overrides the variable `name`: itself, but MVXTMPDIR for TMP.
+[[nodiscard]] std::string_view process_variable(std::string_view name);
+/// The variable of the process that overrides the directory list `name`.
+[[nodiscard]] std::string list_variable(std::string_view name);
+
 /// The value of a variable, not expanded. TMP is the job's temporary directory: MVXTMPDIR when
 /// that is set, else the work zone's own, created on demand.
 [[nodiscard]] std::optional<std::string> get_variable(std::string_view name);

@@ -34,7 +34,7 @@ Status put_in_process(std::string_view variable, std::string_view value) {
 
 Status put_variable(std::string_view name, std::string_view stored, std::string_view value) {
     const Status status = set_in(core::environment_store(), core::variable_section, name, stored);
-    const std::string_view variable = name == "TMP" ? "MVXTMPDIR" : name;
+    const std::string_view variable = core::process_variable(name);
     if (status != Status::ok || !platform::get_environment(variable)) {
         return status;
     }
@@ -72,7 +72,7 @@ Status Wputpath(std::string_view name, std::string_view value) {
         return status;
     }
     // The process's own list would answer in place of the new one.
-    const std::string variable = concat(name, "PATH");
+    const std::string variable = core::list_variable(name);
     put_in_process(variable, "");
     std::string list = concat('?', name);
     if (core::expand_path(list, expansion_size) != Status::ok) {

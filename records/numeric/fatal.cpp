@@ -37,4 +37,10 @@ void tabovf(std::string_view routine, std::string_view table, std::int64_t max,
     }
 }
 
+void require_zone(Status status, std::string_view routine) {
+    if (status != Status::ok) {
+        errfat(routine, "Fichier zone.inf, err= %", {code(status)});
+    }
+}
+
 }  // namespace mvx::records

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "records/status.h"
+
 namespace mvx::records {
 
 /// The `values` take the places of the first '%' signs of `text`; any further sign is printed as it
@@ -15,5 +17,8 @@ namespace mvx::records {
 
 /// Fatal when `index` is above `max`.
 void tabovf(std::string_view routine, std::string_view table, std::int64_t max, std::int64_t index);
+
+/// Fatal when an access to zone.inf has failed.
+void require_zone(Status status, std::string_view routine);
 
 }  // namespace mvx::records

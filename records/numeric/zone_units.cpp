@@ -24,8 +24,8 @@ bool is_found(Status status, std::string_view routine) {
     const bool missing =
         status == Status::no_record ||
         (status == Status::cannot_open && !platform::exists(zone_paths().value.file));
-    if (status != Status::ok && !missing) {
-        errfat(routine, "Fichier zone.inf, err= %", {code(status)});
+    if (!missing) {
+        require_zone(status, routine);
     }
     return !missing;
 }

@@ -16,6 +16,8 @@
 namespace mvx::setmvx {
 namespace {
 
+using records::require_zone;
+
 constexpr std::string_view flag_file = "$TMP/int.tmp";
 constexpr std::string_view answer_file = "$TMP/intread.tmp";
 
@@ -63,12 +65,6 @@ private:
 
     std::vector<std::string> words_;
 };
-
-void require_zone(records::Status status, std::string_view routine) {
-    if (status != records::Status::ok) {
-        records::errfat(routine, "Fichier zone.inf, err= %", {records::code(status)});
-    }
-}
 
 void write_answers(const Job& job) {
     const std::string path = records::resolved_name(answer_file);
