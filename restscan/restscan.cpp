@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 
 #include "records/numeric/catalogue.h"
 #include "records/numeric/error_trace.h"
@@ -104,7 +103,7 @@ Findings run_passes(const Job& job, HeightSearch& search) {
 
 void raise_collision_flag() {
     const auto [unit, name] = files::collision_flag;
-    std::ignore = records::ouvfic(unit, name, records::FileMode::replace_or_stop);
+    static_cast<void>(records::ouvfic(unit, name, records::FileMode::replace_or_stop));
     platform::require(unit, platform::close_unit(unit));
 }
 

@@ -1,7 +1,5 @@
 #include "mvxsetup/windows/errsys.h"
 
-#include <tuple>
-
 #include "mvxsetup/windows/setup_message_box.h"
 #include "platform/console.h"
 #include "platform/environment.h"
@@ -36,7 +34,7 @@ Answer icon_for(ReportFlags flags) {
 ErrorSystem::ErrorSystem(std::string_view log_name) { open_log(log_name); }
 
 bool ErrorSystem::open_log(std::string_view name) {
-    std::ignore = log_.close();  // a log is not worth a report of its own
+    static_cast<void>(log_.close());  // a log is not worth a report of its own
     log_name_.clear();
     if (name.empty()) {
         return true;

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <tuple>
 #include <vector>
 
 #include "platform/units/record_bytes.h"
@@ -58,7 +57,7 @@ public:
             const platform::ReadResult record = platform::read_direct(unit_, record_number(i));
             platform::require(unit_, record.status);
             Entry entry;
-            std::ignore = platform::unpack_record(record.bytes, entry);
+            static_cast<void>(platform::unpack_record(record.bytes, entry));
             visit(entry);
         }
     }

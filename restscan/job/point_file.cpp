@@ -1,7 +1,5 @@
 #include "restscan/job/point_file.h"
 
-#include <tuple>
-
 #include "platform/text.h"
 #include "platform/units/record_bytes.h"
 #include "records/numeric/sequential.h"
@@ -16,7 +14,7 @@ PointReader::PointReader(const files::JobFile& file) : file_(file) {
     }
 }
 
-PointReader::~PointReader() { std::ignore = platform::close_unit(file_.unit); }
+PointReader::~PointReader() { static_cast<void>(platform::close_unit(file_.unit)); }
 
 template <typename Record>
 bool PointReader::read(Record& record) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 
 #include "platform/units/free_form.h"
 #include "records/numeric/sequential.h"
@@ -22,7 +21,7 @@ TextInput::TextInput(const files::JobFile& file) : unit_(file.unit), name_(file.
     }
 }
 
-TextInput::~TextInput() { std::ignore = platform::close_unit(unit_); }
+TextInput::~TextInput() { static_cast<void>(platform::close_unit(unit_)); }
 
 // Free form lets a line leave a value out, so each read starts from one that it will not accept.
 

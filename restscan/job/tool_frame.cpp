@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/units/free_form.h"
@@ -47,7 +46,7 @@ bool is_usable(int slot) {
 template <typename Conversion>
 Point converted(Conversion convert, Point point) {
     records::Vec3 image{};
-    std::ignore = convert(records::machine_slot, {point.x, point.y, point.z}, image);
+    static_cast<void>(convert(records::machine_slot, {point.x, point.y, point.z}, image));
     return cppt(image);
 }
 
@@ -56,7 +55,7 @@ Point converted(Conversion convert, Point point) {
 void scalrep(float scale, std::string_view name) {
     const std::vector<std::string> lines = scaled_lines(scale, name);
     const auto [unit, copy] = files::scaled_frame;
-    std::ignore = records::ouvfic(unit, copy, records::FileMode::replace_or_stop);
+    static_cast<void>(records::ouvfic(unit, copy, records::FileMode::replace_or_stop));
     for (const std::string& line : lines) {
         platform::require(unit, platform::write_line(unit, line));
     }

@@ -230,13 +230,13 @@ bool Driver::has_focus(kit::Object& object) {
 std::vector<std::string> Driver::clipped_texts() {
     widget_on_screen(front());
     std::vector<std::string> clipped;
-    std::ignore = front().find_if([&](const kit::Object& object) {
+    static_cast<void>(front().find_if([&](const kit::Object& object) {
         QWidget* const widget = kit::widget_of(object);
         if (widget != nullptr && is_clipped(object, *widget)) {
             clipped.push_back(object.text());
         }
         return false;
-    });
+    }));
     return clipped;
 }
 

@@ -208,7 +208,7 @@ TEST_F(Browser, KeepsItsQuickChoicesOnlyWhenAsked) {
     EXPECT_EQ(selection(), full("shop/mill/"));
 
     run(ServiceMode::directory_any);
-    EXPECT_ANY_THROW(std::ignore = driver.showing("Block"));
+    EXPECT_ANY_THROW(static_cast<void>(driver.showing("Block")));
     driver.click("Cancel");
     EXPECT_EQ(platform::current_directory(), full("work"));
 }
