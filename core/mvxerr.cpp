@@ -12,10 +12,15 @@ namespace {
 struct Switches {
     bool quiet = false;
     bool verbose = false;
-} switches;
+};
+
+Switches& switches() {
+    static Switches instance;
+    return instance;
+}
 
 void print(std::string_view text) {
-    const auto write = switches.verbose ? platform::console_write : platform::console_write_error;
+    const auto write = switches().verbose ? platform::console_write : platform::console_write_error;
     write(platform::concat(text, '\n'));
 }
 
@@ -25,12 +30,12 @@ ReportHook error_hook = report_error;
 ReportHook fatal_hook = report_fatal;
 ReportHook trace_hook = report_trace;
 
-bool set_quiet(bool quiet) { return std::exchange(switches.quiet, quiet); }
+bool set_quiet(bool quiet) { return std::exchange(switches().quiet, quiet); }
 
-bool set_verbose(bool verbose) { return std::exchange(switches.verbose, verbose); }
+bool set_verbose(bool verbose) { return std::exchange(switches().verbose, verbose); }
 
 void report_error(std::string_view text) {
-    if (switches.verbose || !switches.quiet) {
+    if (switches().verbose || !switches().quiet) {
         print(text);
     }
 }
@@ -41,7 +46,7 @@ void report_fatal(std::string_view text) {
 }
 
 void report_trace(std::string_view text) {
-    if (switches.verbose) {
+    if (switches().verbose) {
         print(text);
     }
 }

@@ -31,6 +31,8 @@ struct Registry {
     Entry* first = nullptr;
     pthread_t thread{};  ///< the one that changes it
 };
+
+// Not behind a function like other state: a signal handler must never be the one to construct it.
 constinit Registry registry;
 
 sigset_t ending_signal_set() {

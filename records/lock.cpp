@@ -29,11 +29,14 @@ struct Settings {
     LockCallback on_wait;
 };
 
-Settings settings;
+Settings& settings() {
+    static Settings instance;
+    return instance;
+}
 
 template <typename... Pieces>
 void diagnose(const Pieces&... pieces) {
-    if (settings.verbose) {
+    if (settings().verbose) {
         platform::console_write(platform::concat(pieces...));
     }
 }
@@ -171,7 +174,7 @@ std::time_t lock_verify_owner(std::string_view name, int process) {
 }
 
 Acquisition lock_acquire(std::string_view name) {
-    Wait wait(name, settings.on_acquire);
+    Wait wait(name, settings().on_acquire);
     Acquisition lock{LockResult::ok, modification_time(name).value_or(0)};
     while (lock.ok()) {
         const LockAttempt attempt = lock_try(name);
@@ -206,7 +209,7 @@ LockResult lock_release(std::string_view name) {
 }
 
 LockResult lock_wait_removal(std::string_view name, int timeout) {
-    Wait wait(name, settings.on_wait);
+    Wait wait(name, settings().on_wait);
     LockResult result = LockResult::ok;
     while (platform::exists(name)) {
         if (wait.seconds() >= (timeout < 0 ? abandoned_after_seconds : timeout)) {
@@ -222,8 +225,8 @@ LockResult lock_wait_removal(std::string_view name, int timeout) {
     return wait.end(result);
 }
 
-void lock_set_callback(LockCallback callback) { settings.on_acquire = std::move(callback); }
-void lock_set_wait_callback(LockCallback callback) { settings.on_wait = std::move(callback); }
-void lock_set_verbose(bool verbose) { settings.verbose = verbose; }
+void lock_set_callback(LockCallback callback) { settings().on_acquire = std::move(callback); }
+void lock_set_wait_callback(LockCallback callback) { settings().on_wait = std::move(callback); }
+void lock_set_verbose(bool verbose) { settings().verbose = verbose; }
 
 }  // namespace mvx::records

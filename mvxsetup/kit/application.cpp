@@ -6,7 +6,10 @@
 namespace mvx::kit {
 namespace {
 
-Application* running = nullptr;
+Application*& running() {
+    static Application* instance = nullptr;
+    return instance;
+}
 
 }  // namespace
 
@@ -15,16 +18,16 @@ Application::Application(std::vector<std::string> command_line, const Program& t
       program(tables),
       display(arguments.empty() ? "" : arguments.front()),
       event_manager(display) {
-    running = this;
+    running() = this;
     window_manager = std::make_unique<WindowManager>(display, event_manager);
 }
 
 Application::~Application() {
     window_manager->clear();  // while the windows' destructors can still reach the kit
-    running = nullptr;
+    running() = nullptr;
 }
 
-Application* Application::instance() { return running; }
+Application* Application::instance() { return running(); }
 
 std::unique_ptr<Object> Application::create_object(const Definition& definition) const {
     const auto kind = std::ranges::find(program.object_table, definition.kind, &ObjectKind::id);
@@ -43,16 +46,16 @@ std::unique_ptr<Object> Application::create_object(const Definition& definition)
     return object;
 }
 
-Application& application() { return *running; }
-Display& display() { return running->display; }
-EventManager& event_manager() { return running->event_manager; }
-WindowManager& window_manager() { return *running->window_manager; }
+Application& application() { return *running(); }
+Display& display() { return running()->display; }
+EventManager& event_manager() { return running()->event_manager; }
+WindowManager& window_manager() { return *running()->window_manager; }
 
 const Bitmap* stored_bitmap(std::string_view name) {
-    if (running == nullptr) {
+    if (running() == nullptr) {
         return nullptr;
     }
-    const std::optional<DataFile>& images = running->image_storage;
+    const std::optional<DataFile>& images = running()->image_storage;
     return images ? images->find_bitmap(name) : nullptr;
 }
 

@@ -20,7 +20,10 @@ struct Shared {
     ErrorSystem* errors = nullptr;
 };
 
-Shared shared;
+Shared& shared() {
+    static Shared instance;
+    return instance;
+}
 
 /// Prints a failure, or ends the program with it, as the flags ask.
 void report_load_failure(LoadFlags flags, std::string_view message) {
@@ -35,25 +38,25 @@ void report_load_failure(LoadFlags flags, std::string_view message) {
 }  // namespace
 
 std::string open_data_file(std::optional<std::string_view> path, LoadFlags flags) {
-    if (shared.data_file && (!path || *path == shared.data_file_path)) {
-        return shared.data_file_path;
+    if (shared().data_file && (!path || *path == shared().data_file_path)) {
+        return shared().data_file_path;
     }
-    shared.data_file_path = path.value_or("");
+    shared().data_file_path = path.value_or("");
     const kit::DataFile& file =
-        shared.data_file.emplace(kit::DataFile::read(shared.data_file_path));
+        shared().data_file.emplace(kit::DataFile::read(shared().data_file_path));
     if (!file.error().empty()) {
         if (flags.has(LoadFlag::warn | LoadFlag::fatal)) {
             platform::console_write_error(
-                platform::concat(shared.data_file_path, ": ", file.error(), '\n'));
+                platform::concat(shared().data_file_path, ": ", file.error(), '\n'));
         }
         report_load_failure(
             flags, platform::concat(flags.has(LoadFlag::fatal) ? "Error" : "Warning",
-                                    " - error finding file '", shared.data_file_path, "'\n"));
+                                    " - error finding file '", shared().data_file_path, "'\n"));
     }
-    return shared.data_file_path;
+    return shared().data_file_path;
 }
 
-void set_window_error_system(ErrorSystem* errors) { shared.errors = errors; }
+void set_window_error_system(ErrorSystem* errors) { shared().errors = errors; }
 
 DtuiWindow::DtuiWindow(std::string_view window_name, std::string_view section, LoadFlags load_flags)
     : load_flags_(load_flags), own_section_(section) {
@@ -96,12 +99,12 @@ void DtuiWindow::close_window() {
 
 bool DtuiWindow::load_window(std::string_view window_name) {
     name = window_name;
-    if (shared.data_file && shared.data_file->error().empty()) {
+    if (shared().data_file && shared().data_file->error().empty()) {
         if (std::optional<kit::DataFile>& images = kit::application().image_storage; !images) {
-            images = shared.data_file;
+            images = shared().data_file;
             owns_image_storage_ = true;
         }
-        load(*shared.data_file);
+        load(*shared().data_file);
     } else {
         status.set(kit::StatusFlag::read_error);
     }
@@ -115,7 +118,7 @@ bool DtuiWindow::load_window(std::string_view window_name) {
 void DtuiWindow::fail_loading() {
     status.set(kit::StatusFlag::read_error);
     report_load_failure(load_flags_, platform::concat("Error loading: ", name,
-                                                      " from: ", shared.data_file_path, '\n'));
+                                                      " from: ", shared().data_file_path, '\n'));
 }
 
 std::string DtuiWindow::lookup_text(std::string_view key) const {
@@ -145,11 +148,11 @@ std::optional<Answer> DtuiWindow::report(Report severity, std::string_view title
                                          const Arguments& arguments, Answers buttons) const {
     const std::string text = key ? format_report(lookup_text(*key), arguments)
                                  : "!! Internal error - null format given !!";
-    if (shared.errors == nullptr) {
+    if (shared().errors == nullptr) {
         platform::console_write(platform::concat("ErrorSystem: ", text, '\n'));
         return std::nullopt;
     }
-    return shared.errors->ReportError(severity, buttons, lookup_text(title_key), "%s", {text});
+    return shared().errors->ReportError(severity, buttons, lookup_text(title_key), "%s", {text});
 }
 
 }  // namespace mvx::mvxsetup

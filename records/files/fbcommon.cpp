@@ -25,10 +25,13 @@ struct UnitTable {
     FbDescriptor* current = nullptr;
 };
 
-UnitTable table;
+UnitTable& table() {
+    static UnitTable instance;
+    return instance;
+}
 
 FbChunk* find_chunk(int base) {
-    for (FbChunk& chunk : table.chunks) {
+    for (FbChunk& chunk : table().chunks) {
         if (chunk.base == base) {
             return &chunk;
         }
@@ -38,10 +41,10 @@ FbChunk* find_chunk(int base) {
 
 FbChunk* add_chunk(int base) {
     try {
-        if (table.chunks.empty()) {
+        if (table().chunks.empty()) {
             platform::at_exit(fb_exit_handler);
         }
-        FbChunk& chunk = table.chunks.emplace_front();
+        FbChunk& chunk = table().chunks.emplace_front();
         chunk.base = base;
         return &chunk;
     } catch (const std::bad_alloc&) {
@@ -91,22 +94,22 @@ FbDescriptor* fb_descriptor(int unit) {
 Result<FbDescriptor*> fb_select(int unit) {
     const Result<FbDescriptor*> selected = open_descriptor(unit);
     if (selected.value != nullptr) {
-        table.current = selected.value;
+        table().current = selected.value;
     }
     return selected;
 }
 
-FbDescriptor* fb_current() { return table.current; }
+FbDescriptor* fb_current() { return table().current; }
 
 Result<int> fb_free_unit() {
-    for (const FbChunk& chunk : table.chunks) {
+    for (const FbChunk& chunk : table().chunks) {
         for (int slot = 0; slot < chunk_size; ++slot) {
             if (!chunk.descriptors[slot].is_open()) {
                 return {Status::ok, chunk.base + slot + 1};
             }
         }
     }
-    int base = table.chunks.empty() ? 0 : chunk_size;
+    int base = table().chunks.empty() ? 0 : chunk_size;
     while (find_chunk(base) != nullptr) {
         base += chunk_size;
     }
@@ -127,7 +130,7 @@ Status fbclos(int unit) { return fb_close(unit); }
 
 Status fb_close_all() {
     Status status = Status::ok;
-    for (FbChunk& chunk : table.chunks) {
+    for (FbChunk& chunk : table().chunks) {
         for (FbDescriptor& descriptor : chunk.descriptors) {
             if (descriptor.is_open()) {
                 descriptor.header.closed_at_exit = 1;
@@ -137,7 +140,7 @@ Status fb_close_all() {
             }
         }
     }
-    table = {};
+    table() = {};
     return status;
 }
 

@@ -12,24 +12,27 @@ struct Choice {
     std::string directory;
 };
 
-Choice chosen;
+Choice& chosen() {
+    static Choice instance;
+    return instance;
+}
 
 }  // namespace
 
 std::string zone_directory() {
-    return chosen.is_set ? chosen.directory : core::get_variable("MVXZONE").value_or(".");
+    return chosen().is_set ? chosen().directory : core::get_variable("MVXZONE").value_or(".");
 }
 
 std::size_t set_zone_directory(std::string_view directory) {
-    chosen = {true, std::string(directory.substr(0, max_directory_length))};
-    return chosen.directory.size();
+    chosen() = {true, std::string(directory.substr(0, max_directory_length))};
+    return chosen().directory.size();
 }
 
 std::size_t reset_zone_directory() {
-    chosen = {};
+    chosen() = {};
     return zone_directory().size();
 }
 
-bool zone_directory_set() { return chosen.is_set; }
+bool zone_directory_set() { return chosen().is_set; }
 
 }  // namespace mvx::records
