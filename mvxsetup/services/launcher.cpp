@@ -23,14 +23,14 @@ constexpr std::size_t max_command = 384;
 constexpr std::size_t cache_size = 128;
 
 /// The programs that run others, each kept once it has been found.
-struct Helpers {
+struct Starters {
     std::string main_program;
     std::string interpreter;
     std::string procedure_runner;
 };
 
-Helpers& helpers() {
-    static Helpers instance;
+Starters& starters() {
+    static Starters instance;
     return instance;
 }
 
@@ -84,7 +84,7 @@ bool is_path(std::string_view name) {
 }
 
 CommandLine interpreter_line() {
-    Helpers& found = helpers();
+    Starters& found = starters();
     if (!locate("?EXE/mvxmain.exe", found.main_program) ||
         !locate(platform::command_interpreter, found.interpreter)) {
         return std::nullopt;
@@ -107,7 +107,7 @@ std::string with_arguments(std::string_view program, std::string_view arguments)
 }
 
 CommandLine through_runner(std::string_view procedure, std::string_view arguments) {
-    std::string& runner = helpers().procedure_runner;
+    std::string& runner = starters().procedure_runner;
     // Expanding an unset variable would make a report of its own.
     const bool named = core::get_variable("MVXCMD") && locate("$MVXCMD", runner, Reporting::silent);
     if (!named && !locate("?EXE/mvdcmd01.exe", runner)) {

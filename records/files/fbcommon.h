@@ -58,7 +58,7 @@ struct RecordIndex {
 
 /// The record read last, and how far the item getters have come in it.
 struct CurrentRecord {
-    std::string types;  ///< the descriptor text
+    RecordDescriptor types;
     std::string data;
     std::size_t next_type = 0;
     std::size_t cursor = 0;

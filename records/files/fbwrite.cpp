@@ -166,7 +166,7 @@ RecordResult fb_write_record(int unit, int record, std::string_view type_list,
         return {selected.status};
     }
     FbDescriptor& descriptor = *selected.value;
-    const Result<std::string> types = fb_make_descriptor(type_list);
+    const Result<RecordDescriptor> types = fb_make_descriptor(type_list);
     if (!types.ok()) {
         return {types.status};
     }

@@ -36,8 +36,8 @@ std::optional<Item> take_item(std::string_view& list) {
                 leading_count(text), !std::all_of(text.begin(), text.end(), platform::is_digit)};
 }
 
-Result<std::string> descriptor_text(std::string_view list) {
-    std::string text;
+Result<RecordDescriptor> descriptor_text(std::string_view list) {
+    RecordDescriptor text;
     for (int items = 0; const std::optional<Item> item = take_item(list); ++items) {
         if (item->type == ItemType::none) {
             return {Status::bad_type, text};

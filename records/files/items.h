@@ -40,10 +40,14 @@ struct Item {
 /// Takes the first item off a list that blanks or commas separate. Nothing at its end.
 [[nodiscard]] std::optional<Item> take_item(std::string_view& list);
 
+/// The text that leads a record and names its items, each in five characters: a count of three
+/// digits, a type letter and a blank.
+using RecordDescriptor = std::string;
+
 /// The descriptor text of a type list: "C,2C S" gives "001C 002C 001S ". An item without a type is
 /// `Status::bad_type`, a 13th item or a count above 999 `Status::no_room`; the text then holds the
 /// items before it.
-[[nodiscard]] Result<std::string> descriptor_text(std::string_view list);
+[[nodiscard]] Result<RecordDescriptor> descriptor_text(std::string_view list);
 
 template <typename Number>
 void append_number(std::string& data, Number number, ByteOrder order) {

@@ -96,8 +96,8 @@ Result<int> record_size(FbDescriptor& descriptor, int record) {
     return {Status::ok, size};
 }
 
-Result<std::string> fb_make_descriptor(std::string_view type_list) {
-    Result<std::string> text = descriptor_text(type_list);
+Result<RecordDescriptor> fb_make_descriptor(std::string_view type_list) {
+    Result<RecordDescriptor> text = descriptor_text(type_list);
     if (FbDescriptor* const current = fb_current()) {
         current->note(text.status);
     }

@@ -15,7 +15,7 @@
 namespace mvx::records {
 
 /// `descriptor_text`, with its failure noted on the current unit.
-[[nodiscard]] Result<std::string> fb_make_descriptor(std::string_view type_list);
+[[nodiscard]] Result<RecordDescriptor> fb_make_descriptor(std::string_view type_list);
 
 /// Positions the unit on the header of `record`.
 [[nodiscard]] Status fb_seek_record(int unit, int record);

@@ -33,7 +33,7 @@ constexpr Schema zone_schema{
     .prints_long_texts = true,
 };
 
-constexpr int index(ZoneRecordKind kind) { return static_cast<int>(kind); }
+constexpr int index_of(ZoneRecordKind kind) { return static_cast<int>(kind); }
 
 }  // namespace
 
@@ -43,33 +43,33 @@ Store& zone_store() {
 }
 
 Found<std::string> zone_get_string(ZoneRecordKind kind, int after, std::size_t size) {
-    return zone_store().get_kind(no_tool, after, index(kind), Shape::text, size);
+    return zone_store().get_kind(no_tool, after, index_of(kind), Shape::text, size);
 }
 Found<std::int32_t> zone_get_int(ZoneRecordKind kind, int after) {
-    return zone_store().get_number<std::int32_t>(no_tool, after, index(kind), Shape::integer);
+    return zone_store().get_number<std::int32_t>(no_tool, after, index_of(kind), Shape::integer);
 }
 Found<float> zone_get_real(ZoneRecordKind kind, int after) {
-    return zone_store().get_number<float>(no_tool, after, index(kind), Shape::real);
+    return zone_store().get_number<float>(no_tool, after, index_of(kind), Shape::real);
 }
 Found<IntPair> zone_get_int_pair(ZoneRecordKind kind, int after) {
-    return zone_store().get_number<IntPair>(no_tool, after, index(kind), Shape::pair);
+    return zone_store().get_number<IntPair>(no_tool, after, index_of(kind), Shape::pair);
 }
 
 RecordResult zone_put_string(ZoneRecordKind kind, int record, std::string_view text) {
-    return zone_store().put_kind(no_tool, record, index(kind), Shape::text, text);
+    return zone_store().put_kind(no_tool, record, index_of(kind), Shape::text, text);
 }
 RecordResult zone_put_int(ZoneRecordKind kind, int record, std::int32_t value) {
-    return zone_store().put_kind(no_tool, record, index(kind), Shape::integer, image_of(value));
+    return zone_store().put_kind(no_tool, record, index_of(kind), Shape::integer, image_of(value));
 }
 RecordResult zone_put_real(ZoneRecordKind kind, int record, float value) {
-    return zone_store().put_kind(no_tool, record, index(kind), Shape::real, image_of(value));
+    return zone_store().put_kind(no_tool, record, index_of(kind), Shape::real, image_of(value));
 }
 RecordResult zone_put_int_pair(ZoneRecordKind kind, int record, IntPair value) {
-    return zone_store().put_kind(no_tool, record, index(kind), Shape::pair, image_of(value));
+    return zone_store().put_kind(no_tool, record, index_of(kind), Shape::pair, image_of(value));
 }
 
 RecordResult zone_delete_kind(ZoneRecordKind kind, int record) {
-    return zone_store().delete_kind(no_tool, record, index(kind));
+    return zone_store().delete_kind(no_tool, record, index_of(kind));
 }
 
 Found<int> zone_find_free(int kind_or_id, int room, int after, bool claim) {
@@ -84,10 +84,10 @@ ZoneRecordKind zone_code_index(std::string_view code) {
 Result<FilePaths> zone_paths() { return zone_store().access().paths(no_tool); }
 Result<int> zone_open() { return zone_store().access().open(no_tool); }
 RecordResult zone_find_next(int unit, ZoneRecordKind kind, int after) {
-    return zone_store().next_kind(unit, after, index(kind));
+    return zone_store().next_kind(unit, after, index_of(kind));
 }
 Result<RecordTag> zone_read_code(int unit, ZoneRecordKind kind, int record) {
-    return zone_store().read_tag(unit, record, index(kind));
+    return zone_store().read_tag(unit, record, index_of(kind));
 }
 Status zone_end_access() { return zone_store().access().end(); }
 void zone_exit_handler() { zone_store().access().end_at_exit(); }

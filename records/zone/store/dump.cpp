@@ -41,7 +41,7 @@ std::string value_text(Shape shape, std::string_view image) {
     return std::string(terminated(image));
 }
 
-std::string entry_text(const MemoryEntry& entry, const Kinds& kinds) {
+std::string entry_text(const ZoneMemoryEntry& entry, const Kinds& kinds) {
     if (!entry.live) {
         return entry.room > 0 ? concat(" --  : (", entry.room, " bytes)") : " --  : -";
     }
@@ -54,11 +54,11 @@ std::string entry_text(const MemoryEntry& entry, const Kinds& kinds) {
 
 }  // namespace
 
-std::string dump_text(std::string_view file_name, std::span<const MemoryEntry> entries,
+std::string dump_text(std::string_view file_name, std::span<const ZoneMemoryEntry> entries,
                       const Kinds& kinds) {
     std::string text = concat('\n', file_name, " : ", entries.size(), " records\n\n");
     int record = 0;
-    for (const MemoryEntry& entry : entries) {
+    for (const ZoneMemoryEntry& entry : entries) {
         text += concat('[', platform::right_aligned(concat(++record), number_width), "] ",
                        entry_text(entry, kinds), '\n');
     }

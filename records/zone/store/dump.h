@@ -11,6 +11,6 @@ namespace mvx::records {
 
 /// A heading with the file's name, then a line for each entry.
 [[nodiscard]] std::string dump_text(std::string_view file_name,
-                                    std::span<const MemoryEntry> entries, const Kinds& kinds);
+                                    std::span<const ZoneMemoryEntry> entries, const Kinds& kinds);
 
 }  // namespace mvx::records

@@ -19,7 +19,7 @@ inline constexpr char claimed_mark = 'x';  ///< deleted, and reserved for a put 
 
 /// A record that is too short for a mark and a code counts as claimed: it is left alone.
 struct StoredRecord {
-    std::string types;
+    RecordDescriptor types;
     char mark = claimed_mark;
     std::string code;
     std::string bytes;  ///< the room for the value

@@ -80,7 +80,7 @@ Status Store::free_table() {
 void Store::dump_table() const {
     const std::string name = schema_.files.file_name(table_ ? table_tool_ : 0);
     platform::console_write(
-        dump_text(name, table_ ? table_->entries() : std::span<const MemoryEntry>(), kinds_));
+        dump_text(name, table_ ? table_->entries() : std::span<const ZoneMemoryEntry>(), kinds_));
 }
 
 Result<Table*> Store::table_of(int tool) {
@@ -99,7 +99,7 @@ Found<std::string> Store::table_get(int after, int id, std::size_t size) const {
     if (!next.ok()) {
         return {next.status};
     }
-    const MemoryEntry& entry = table_->entries()[next.record - 1];
+    const ZoneMemoryEntry& entry = table_->entries()[next.record - 1];
     const bool is_text = entry.key.shape == Shape::text;
     const std::string_view image =
         is_text ? terminated(entry.image) : std::string_view(entry.image);

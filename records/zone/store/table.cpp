@@ -9,8 +9,8 @@
 namespace mvx::records {
 namespace {
 
-Result<MemoryEntry> entry_for(const StoredRecord& stored, ByteOrder order, const Kinds& kinds) {
-    MemoryEntry entry{.key = kinds.by_code(stored.code)};
+Result<ZoneMemoryEntry> entry_for(const StoredRecord& stored, ByteOrder order, const Kinds& kinds) {
+    ZoneMemoryEntry entry{.key = kinds.by_code(stored.code)};
     // No record of ours can replace one whose descriptor text has another length.
     entry.room = stored.types.size() == types_length ? static_cast<int>(stored.bytes.size()) : 0;
     entry.live = stored.live() && entry.key.id != unknown_id;
@@ -26,7 +26,7 @@ Result<MemoryEntry> entry_for(const StoredRecord& stored, ByteOrder order, const
     return {image ? Status::ok : Status::read_error, entry};
 }
 
-Status write_entry(FbDescriptor& file, int record, MemoryEntry& entry) {
+Status write_entry(FbDescriptor& file, int record, ZoneMemoryEntry& entry) {
     const char mark = entry.live ? live_mark : deleted_mark;
     const Status status = entry.live || record == append_record
                               ? put_in_file(file, record, entry.key, entry.image, mark).status
@@ -35,7 +35,7 @@ Status write_entry(FbDescriptor& file, int record, MemoryEntry& entry) {
     return status;
 }
 
-void erase_entry(MemoryEntry& entry) {
+void erase_entry(ZoneMemoryEntry& entry) {
     entry.changed = entry.changed || entry.live;
     entry.live = false;
 }
@@ -46,7 +46,7 @@ Result<Table> Table::load(FbDescriptor& file, const Kinds& kinds) {
     Table table;
     for (; table.stored_ < file.header.record_count; ++table.stored_) {
         const Result<StoredRecord> stored = read_stored(file, table.stored_ + 1);
-        Result<MemoryEntry> entry = entry_for(stored.value, file.order, kinds);
+        Result<ZoneMemoryEntry> entry = entry_for(stored.value, file.order, kinds);
         if (!stored.ok() || !entry.ok()) {
             return {first_failure(stored.status, entry.status)};
         }
@@ -59,7 +59,7 @@ Status Table::write_back(FbDescriptor& file) {
     cleared_ = false;
     Status status = Status::ok;
     for (int record = 1; record <= stored_; ++record) {
-        if (MemoryEntry& entry = entries_[record - 1]; entry.changed) {
+        if (ZoneMemoryEntry& entry = entries_[record - 1]; entry.changed) {
             status = first_failure(status, write_entry(file, record, entry));
         }
     }
@@ -74,7 +74,7 @@ Status Table::write_back(FbDescriptor& file) {
 
 bool Table::dirty() const {
     return cleared_ || std::any_of(entries_.begin(), entries_.end(),
-                                   [](const MemoryEntry& entry) { return entry.changed; });
+                                   [](const ZoneMemoryEntry& entry) { return entry.changed; });
 }
 
 RecordResult Table::next(int after, int id) const {
@@ -98,7 +98,7 @@ Found<int> Table::find_free(const FreeSearch& search) const {
     const bool exact = search.shape.value_or(Shape::text) != Shape::text;
     Found<int> best;
     for (int index = 0; index < count(); ++index) {
-        const MemoryEntry& entry = entries_[index];
+        const ZoneMemoryEntry& entry = entries_[index];
         if (!entry.live && entry.room >= std::max(search.room, best.value) &&
             (!exact || entry.room == search.room)) {
             best = {Status::ok, index + 1, entry.room};
@@ -142,7 +142,7 @@ RecordResult Table::put(int record, const Key& key, std::string_view image) {
 
 RecordResult Table::erase(int record, int id) {
     if (record == all_records) {
-        for (MemoryEntry& entry : entries_) {
+        for (ZoneMemoryEntry& entry : entries_) {
             if (entry.key.id == id) {
                 erase_entry(entry);
             }
@@ -152,7 +152,7 @@ RecordResult Table::erase(int record, int id) {
     if (record < 1 || record > count()) {
         return {Status::read_error};
     }
-    MemoryEntry& entry = entries_[record - 1];
+    ZoneMemoryEntry& entry = entries_[record - 1];
     if (!entry.live) {
         return {};
     }

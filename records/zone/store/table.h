@@ -12,8 +12,8 @@
 
 namespace mvx::records {
 
-/// Stands for the record of the same number.
-struct MemoryEntry {
+/// Stands for the record of the same number, in zone.inf or in a tool file.
+struct ZoneMemoryEntry {
     bool live = false;
     bool changed = false;
     int room = 0;
@@ -31,7 +31,7 @@ public:
     /// as do the appends behind a failed one, which would not get their own numbers.
     [[nodiscard]] Status write_back(FbDescriptor& file);
 
-    [[nodiscard]] const std::vector<MemoryEntry>& entries() const { return entries_; }
+    [[nodiscard]] const std::vector<ZoneMemoryEntry>& entries() const { return entries_; }
     [[nodiscard]] bool dirty() const;
     /// True when the file is to be emptied before the write-back.
     [[nodiscard]] bool cleared() const { return cleared_; }
@@ -57,7 +57,7 @@ private:
     [[nodiscard]] int count() const { return static_cast<int>(entries_.size()); }
     [[nodiscard]] int record_to_reuse(int skipped, int room) const;
 
-    std::vector<MemoryEntry> entries_;
+    std::vector<ZoneMemoryEntry> entries_;
     int stored_ = 0;  ///< how many entries have a record in the file
     bool cleared_ = false;
 };
