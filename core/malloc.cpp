@@ -83,19 +83,42 @@ void* allocate(std::size_t size, BlockTag tag) {
 }
 
 /// `realloc` itself falls back on a fresh area and a copy, so its refusal is final.
-void* resize(void* block, std::size_t size, std::string_view routine) {
+void* resize(void* block, std::size_t size, std::string_view refusal) {
     BlockHeader& entry = heap().blocks.at(block);
     BlockHeader header = entry;
     void* const area =
         size <= max_block_size ? std::realloc(area_of(block), prefix_size + size) : nullptr;
     if (area == nullptr) {
-        error_hook(
-            concat(routine, ": unable to increase size from ", header.size, " to ", size, '.'));
+        error_hook(concat(refusal, header.size, " to ", size, '.'));
         return nullptr;
     }
     strike_off(entry);
     header.size = static_cast<std::int32_t>(size);
     return enter(area, header);
+}
+
+/// The report of `Wreallocp` on a block that is not permanent, up to the block's serial number.
+std::string_view reallocp_refusal(BlockTag tag) {
+    switch (tag) {
+    case BlockTag::freed:
+        return "Trying to reallocp previously freed memory #";
+    case BlockTag::temporary:
+        return "Trying to reallocp temporary allocated memory#";
+    default:
+        return "Trying to reallocp not allocated or corrupted memory #";
+    }
+}
+
+/// The report of `Wrealloc` on a block that is not temporary.
+std::string_view realloc_refusal(BlockTag tag) {
+    switch (tag) {
+    case BlockTag::freed:
+        return "Trying to realloc previously freed memory";
+    case BlockTag::permanent:
+        return "Trying to realloc (tmp) permanently allocated memory";
+    default:
+        return "Trying to realloc (tmp) not allocated or corrupted memory";
+    }
 }
 
 }  // namespace
@@ -125,18 +148,14 @@ void* Wreallocp(void* block, std::size_t size) {
     }
     const BlockHeader header = inspect(block);
     if (header.tag != BlockTag::permanent) {
-        const std::string_view what = header.tag == BlockTag::freed ? "previously freed memory #"
-                                      : header.tag == BlockTag::temporary
-                                          ? "temporary allocated memory#"
-                                          : "not allocated or corrupted memory #";
-        fatal_hook(concat("Trying to reallocp ", what, header.serial));
+        fatal_hook(concat(reallocp_refusal(header.tag), header.serial));
         return nullptr;
     }
     const auto old_size = static_cast<std::size_t>(header.size);
     if (size > std::max(old_size, small_block_size) && !within_budget(size - old_size)) {
         return nullptr;
     }
-    return resize(block, size, "Wreallocp");
+    return resize(block, size, "Wreallocp: unable to increase size from ");
 }
 
 void* Wrealloc(void* block, std::size_t size) {
@@ -145,14 +164,10 @@ void* Wrealloc(void* block, std::size_t size) {
     }
     const BlockTag tag = inspect(block).tag;
     if (tag != BlockTag::temporary) {
-        const std::string_view what = tag == BlockTag::freed ? "previously freed memory"
-                                      : tag == BlockTag::permanent
-                                          ? "(tmp) permanently allocated memory"
-                                          : "(tmp) not allocated or corrupted memory";
-        fatal_hook(concat("Trying to realloc ", what));
+        fatal_hook(realloc_refusal(tag));
         return nullptr;
     }
-    return resize(block, size, "Wrealloc");
+    return resize(block, size, "Wrealloc: unable to increase size from ");
 }
 
 Status Wfree(void* block) {

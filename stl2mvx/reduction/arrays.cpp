@@ -10,29 +10,29 @@
 namespace mvx::stl2mvx {
 namespace {
 
-/// How the report of a failed allocation names it.
+/// The reports of a failed allocation, up to the number of elements.
 template <typename Element>
-struct Allocation;
+struct Failure;
 
 template <>
-struct Allocation<int> {
-    static constexpr std::string_view first = "IntArray::IntArray : new int";
-    static constexpr std::string_view growth = "IntArray::add : new int ";
+struct Failure<int> {
+    static constexpr std::string_view first = "*** ERROR in IntArray::IntArray : new int";
+    static constexpr std::string_view growth = "*** ERROR in IntArray::add : new int ";
 };
 
 template <>
-struct Allocation<Edge> {
-    static constexpr std::string_view first = "EdgeArray::EdgeArray : new Edge ";
-    static constexpr std::string_view growth = "EdgeArray::add : new Ege ";
+struct Failure<Edge> {
+    static constexpr std::string_view first = "*** ERROR in EdgeArray::EdgeArray : new Edge ";
+    static constexpr std::string_view growth = "*** ERROR in EdgeArray::add : new Ege ";
 };
 
 template <typename Element>
-void reserve(std::vector<Element>& elements, std::size_t capacity, std::string_view allocation,
+void reserve(std::vector<Element>& elements, std::size_t capacity, std::string_view failure,
              void (*report)(std::string_view)) {
     try {
         elements.reserve(capacity);
     } catch (const std::exception&) {
-        report(platform::concat("\a*** ERROR in ", allocation, '[', capacity, "]\n"));
+        report(platform::concat('\a', failure, '[', capacity, "]\n"));
         platform::exit_program(platform::exit_fatal);
     }
 }
@@ -41,12 +41,12 @@ void reserve(std::vector<Element>& elements, std::size_t capacity, std::string_v
 
 template <typename Element>
 WorkArray<Element>::WorkArray(std::size_t capacity) {
-    reserve(elements_, capacity, Allocation<Element>::first, platform::console_write_error);
+    reserve(elements_, capacity, Failure<Element>::first, platform::console_write_error);
 }
 
 template <typename Element>
 void WorkArray<Element>::grow() {
-    reserve(elements_, elements_.capacity() + elements_.capacity() / 3, Allocation<Element>::growth,
+    reserve(elements_, elements_.capacity() + elements_.capacity() / 3, Failure<Element>::growth,
             platform::console_write);
 }
 
