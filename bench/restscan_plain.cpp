@@ -1,4 +1,5 @@
 // restscan with the plain height search, for the benchmark to compare with.
+
 #include "bench/plain_search.h"
 #include "platform/program.h"
 #include "restscan/restscan.h"

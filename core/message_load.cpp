@@ -1,3 +1,5 @@
+// Loading a message file into a store: its sections, its messages and its conditions.
+
 #include <optional>
 #include <string>
 

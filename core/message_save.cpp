@@ -1,3 +1,5 @@
+// Writing a store back to a message file, in a form that loads to the same values.
+
 #include <optional>
 #include <string>
 #include <vector>

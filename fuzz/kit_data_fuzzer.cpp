@@ -1,4 +1,5 @@
 // The input is zdsetup.dat. What the reader accepts must be safe to lay out and to draw.
+
 #include <algorithm>
 
 #include "fuzz/harness.h"

@@ -1,5 +1,6 @@
 // The input is a site's environ.cfg: it is merged, its values are expanded, and it is stored back.
 // It is also loaded on its own, where duplicates and hand-written references stay.
+
 #include <string>
 
 #include "core/assignment.h"

@@ -1,6 +1,7 @@
 // The input is a record file, whose records are read with the types that they claim to have; or a
 // zone.inf or a tool file, which is read, dumped and changed. Opening and locking are most of the
 // cost, so an input is put to one use only, which its length chooses.
+
 #include <array>
 #include <string>
 

@@ -1,5 +1,6 @@
 // The input is a whole job: its files follow one another in a fixed order, parted by "|||", and an
 // empty one is missing. The tables are tiny, so that small inputs spill them and fill them.
+
 #include <algorithm>
 #include <array>
 

@@ -1,4 +1,5 @@
 // The input is a saved store file, which setmvx reads and translates.
+
 #include "fuzz/harness.h"
 #include "fuzz/set_translation.h"
 

@@ -1,5 +1,6 @@
 // The input is an STL file: it is converted as ASCII and as binary, directly and with reduction.
 // Its length chooses the unit, the byte order and a subfile size that makes small inputs split.
+
 #include <string>
 
 #include "fuzz/harness.h"

@@ -1,3 +1,5 @@
+// mvxsetup: the window in which a site's settings are edited.
+
 #include "mvxsetup/startup.h"
 #include "platform/program.h"
 

@@ -1,3 +1,5 @@
+// restscan: finds the material that a tool path leaves behind.
+
 #include "platform/program.h"
 #include "restscan/restscan.h"
 

@@ -1,3 +1,5 @@
+// setmvx: translates a SET file into a surface file.
+
 #include "platform/program.h"
 #include "setmvx/driver.h"
 

@@ -1,3 +1,5 @@
+// stl2mvx: converts an STL file into a surface file.
+
 #include "platform/program.h"
 #include "stl2mvx/driver.h"
 

@@ -1,4 +1,5 @@
 // What the File Service window lists: drives, directories, files and filters.
+
 #include <algorithm>
 #include <vector>
 

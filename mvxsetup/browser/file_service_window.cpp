@@ -1,4 +1,5 @@
 // The window's events and requests. file_service_lists.cpp fills its lists.
+
 #include "mvxsetup/browser/file_service_window.h"
 
 #include <utility>

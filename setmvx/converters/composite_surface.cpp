@@ -1,3 +1,5 @@
+// The converter of composite surfaces (@40): single patches, or a grid of them.
+
 #include <numeric>
 
 #include "platform/text.h"

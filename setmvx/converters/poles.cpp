@@ -1,3 +1,5 @@
+// The converters of curves and surfaces that are given by poles (@21, @41).
+
 #include <algorithm>
 #include <span>
 

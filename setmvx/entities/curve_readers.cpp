@@ -1,3 +1,5 @@
+// The readers of the sub-blocks that describe curves, and of poles, knots and weights.
+
 #include <algorithm>
 
 #include "records/numeric/fatal.h"

@@ -1,3 +1,5 @@
+// The readers of the sub-blocks in the file's and the model's headers.
+
 #include "platform/text.h"
 #include "setmvx/entities/sub_blocks.h"
 #include "setmvx/entities/values.h"

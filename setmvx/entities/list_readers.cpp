@@ -1,3 +1,5 @@
+// The readers of the sub-blocks that list other blocks.
+
 #include "setmvx/entities/sub_blocks.h"
 #include "setmvx/entities/values.h"
 

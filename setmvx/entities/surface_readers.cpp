@@ -1,3 +1,5 @@
+// The readers of the sub-blocks that describe surfaces.
+
 #include <algorithm>
 
 #include "platform/units/dialogue.h"

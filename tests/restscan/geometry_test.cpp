@@ -1,4 +1,5 @@
 // Whole jobs whose answers are known from geometry.
+
 #include <algorithm>
 #include <cmath>
 #include <string>

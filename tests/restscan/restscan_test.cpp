@@ -1,4 +1,5 @@
 // The course of a run: its passes, its trace and flag files, and how it meets bad input.
+
 #include <limits>
 #include <optional>
 #include <string>

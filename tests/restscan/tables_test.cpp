@@ -1,4 +1,5 @@
 // The limits of the tables, their scratch files, and the indexed search against the plain one.
+
 #include <random>
 #include <string>
 

@@ -1,3 +1,5 @@
+// The kit's display on Qt: the connection, the measures and the exchange of events.
+
 #include "mvxsetup/kit/display.h"
 
 #include <algorithm>

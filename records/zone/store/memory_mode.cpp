@@ -1,4 +1,4 @@
-/// The half of `Store` that loads, exchanges and writes back its table.
+// The half of `Store` that loads, exchanges and writes back its table.
 
 #include <utility>
 

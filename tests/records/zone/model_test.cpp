@@ -1,4 +1,5 @@
 // Random puts, gets and deletes, held against a list that knows nothing of files.
+
 #include <array>
 #include <random>
 #include <string>

@@ -1,4 +1,5 @@
 // zone.inf among other processes, deaths and failing disks.
+
 #include <sys/stat.h>
 #include <unistd.h>
 
