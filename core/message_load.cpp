@@ -22,6 +22,10 @@ using Kind = MessageLine::Kind;
 
 constexpr int max_condition_depth = 7;
 
+// The line numbers of the reports that concern no one line.
+constexpr int whole_file = 0;
+constexpr int end_of_file = -1;
+
 /// What follows "/if": a variable's name, and the comparison after it, if any.
 struct Condition {
     std::string_view name;
@@ -60,7 +64,7 @@ public:
         if (reader_.failed()) {
             return fail_to_load();
         }
-        return depth_ == 0 || fail(-1, "'/if' without '/endif' at end of file.");
+        return depth_ == 0 || fail(end_of_file, "'/if' without '/endif' at end of file.");
     }
 
 private:
@@ -156,7 +160,7 @@ private:
         return false;
     }
 
-    [[nodiscard]] bool fail_to_load() const { return fail(0, "Error loading file."); }
+    [[nodiscard]] bool fail_to_load() const { return fail(whole_file, "Error loading file."); }
 
     MessageStore& store_;
     bool merging_;
@@ -176,7 +180,7 @@ Status load_messages(MessageStorePtr& store, std::string_view path) {
         if (!file_exists(path)) {
             return Status::not_found;
         }
-        load_error(path, 0, "Error opening file - currently used?");
+        load_error(path, whole_file, "Error opening file - currently used?");
         return Status::failed;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/program.h"
 #include "records/numeric/catalogue.h"
 #include "records/numeric/error_trace.h"
 #include "records/numeric/progress.h"
@@ -124,7 +125,7 @@ int run(const Capacities& capacities, SearchMaker make_search) {
         raise_collision_flag();
     }
     records::trtfin();
-    return 0;
+    return platform::exit_success;
 }
 
 }  // namespace mvx::restscan

@@ -109,13 +109,13 @@ kit::EventCode DirectoryService::event(const kit::Event& event) {
     if (event.type == -browser_events::file_result ||
         event.type == -browser_events::directory_result) {
         const std::optional<std::string> chosen = kit::text_of(event.data);
-        return chosen ? take_name(*chosen) : 0;
+        return chosen ? take_name(*chosen) : kit::events::no_answer;
     }
     const auto* const button = dynamic_cast<const ButtonWindow*>(kit::object_of(event.data));
     if (event.type == quick_choice_made && button != nullptr) {
         follow_quick_choice(*button);
     }
-    return 0;
+    return kit::events::no_answer;
 }
 
 void DirectoryService::set_request(const std::optional<ServiceRequest>& request) {
@@ -205,7 +205,7 @@ kit::EventCode DirectoryService::take_name(const std::string& chosen) {
         return kit::events::refused;
     }
     if (request_.requester == nullptr) {
-        return 0;
+        return kit::events::no_answer;
     }
     window_.event({browser_events::cancel});
     remember_directory(request_.name);

@@ -107,7 +107,7 @@ void FileField::store_and_show(std::string_view path) {
 
 kit::EventCode FileField::notify_change() {
     if (change_event_ == kit::events::none) {
-        return 0;
+        return kit::events::no_answer;
     }
     return (change_target_ != nullptr ? *change_target_ : root()).event({change_event_, this});
 }

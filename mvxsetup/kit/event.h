@@ -17,6 +17,7 @@ class Object;
 using EventCode = int;
 
 namespace events {
+inline constexpr EventCode no_answer = 0;    ///< a result that neither accepts nor refuses
 inline constexpr EventCode refused = -1;     ///< a result
 inline constexpr EventCode none = -2;        ///< no event; as a result, nobody handled it
 inline constexpr EventCode no_window = -3;   ///< the manager's result once no window is left

@@ -71,8 +71,8 @@ void Window::load(const DataFile& file) {
 EventCode ModalWindow::run() {
     WindowManager& manager = window_manager();
     manager.add(*this);
-    EventCode answer = 0;
-    while (answer == 0 && on_screen()) {
+    EventCode answer = events::no_answer;
+    while (answer == events::no_answer && on_screen()) {
         const Event next = event_manager().wait();
         if (next.type >= events::first_answer && next.type <= events::last_answer) {
             answer = next.type;

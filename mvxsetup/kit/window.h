@@ -51,7 +51,8 @@ public:
         : Window(region, advanced | AdvancedFlag::modal | AdvancedFlag::kept) {}
 
     /// Shows the window until an event between `events::first_answer` and `events::last_answer`
-    /// comes, and returns it; 0 when the window is closed first. Other events go to the manager.
+    /// comes, and returns it; `events::no_answer` when the window is closed first. Other events go
+    /// to the manager.
     EventCode run();
 };
 

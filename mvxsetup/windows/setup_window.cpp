@@ -18,10 +18,21 @@ enum : int {
     exit_button = 13,
     options_caption = 14,
     empty_page = 15,
+    install_paths_button = 16,
+    data_directories_button = 17,
+    preferences_button = 20,
+    final_page_button = 21,
     save_button = 23,
 };
 
-constexpr int no_group = 0;
+/// The groups of WIN_GROUPS, as zdsetup.dat numbers them.
+enum : int {
+    no_group = 0,
+    install_paths_group = 2,
+    data_directories_group = 44,
+    preferences_group = 61,
+};
+
 constexpr kit::EventCode no_page = 0;
 constexpr LoadFlags loading = LoadFlag::fatal | LoadFlag::centre;
 
@@ -46,14 +57,14 @@ struct SetupWindow::PageRow {
 };
 
 const std::array<SetupWindow::PageRow, SetupWindow::page_count> SetupWindow::page_table{{
-    {16, 2, setup_events::show_install_paths, setup_events::validate_install_paths, "BTN_ENV",
-     "DSC_GRP_ENV"},
-    {17, 44, setup_events::show_data_directories, setup_events::validate_data_directories,
-     "BTN_FILES", "DSC_GRP_FILES"},
-    {20, 61, setup_events::show_preferences, setup_events::validate_preferences, "BTN_CFGPREF",
-     "DSC_GRP_CFGPREF"},
-    {21, no_group, setup_events::show_final_page, setup_events::validate_final_page, "BTN_CFGDONE",
-     "DSC_GRP_DONE"},
+    {install_paths_button, install_paths_group, setup_events::show_install_paths,
+     setup_events::validate_install_paths, "BTN_ENV", "DSC_GRP_ENV"},
+    {data_directories_button, data_directories_group, setup_events::show_data_directories,
+     setup_events::validate_data_directories, "BTN_FILES", "DSC_GRP_FILES"},
+    {preferences_button, preferences_group, setup_events::show_preferences,
+     setup_events::validate_preferences, "BTN_CFGPREF", "DSC_GRP_CFGPREF"},
+    {final_page_button, no_group, setup_events::show_final_page, setup_events::validate_final_page,
+     "BTN_CFGDONE", "DSC_GRP_DONE"},
 }};
 
 SetupWindow::SetupWindow() : DtuiDialog("WIN_SETUP", "WIN_SETUP", loading) {

@@ -34,8 +34,9 @@ Matrix read_three_rows() {
 /// True when the slot's z axis does not run along that of CALCUL.
 bool is_tilted(int slot) {
     constexpr float max_lean = 0.001F;
+    constexpr float height = 10;
     const Vec3 foot = ptrdir({0, 0, 0}, slot);
-    const Vec3 top = ptrdir({0, 0, 10}, slot);
+    const Vec3 top = ptrdir({0, 0, height}, slot);
     return std::fabs(top[0] - foot[0]) > max_lean || std::fabs(top[1] - foot[1]) > max_lean;
 }
 

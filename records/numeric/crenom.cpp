@@ -70,11 +70,15 @@ int tool_number_from_path(std::string_view path) {
 }
 
 std::string numout(int tool, std::string_view separator) {
-    std::string text =
-        tool <= sub_tool_factor
-            ? platform::i_field(tool, 5)
-            : concat(platform::i_field(tool % sub_tool_factor, 3), platform::a_field(separator, 2),
-                     platform::i_field(tool / sub_tool_factor, 2));
+    constexpr std::size_t whole_width = 5;
+    constexpr std::size_t main_width = 3;
+    constexpr std::size_t separator_width = 2;
+    constexpr std::size_t sub_width = 2;
+    std::string text = tool <= sub_tool_factor
+                           ? platform::i_field(tool, whole_width)
+                           : concat(platform::i_field(tool % sub_tool_factor, main_width),
+                                    platform::a_field(separator, separator_width),
+                                    platform::i_field(tool / sub_tool_factor, sub_width));
     text.resize(rmblnk(text));
     return text;
 }

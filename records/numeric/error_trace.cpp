@@ -30,6 +30,7 @@ constexpr std::string_view report_file = "$TMP/mvxerror.prg";
 constexpr std::string_view system_error_file = "$TMP/mvxerror.sys";
 
 constexpr Unit system_error_unit = 0;
+constexpr std::size_t error_number_width = 4;
 constexpr bool keeps_system_errors = systyp() == SystemType::error_unit;
 
 struct Trace {
@@ -135,7 +136,7 @@ void trterr(int number, std::string_view message) {
     trtdeb(TraceStart::skip_check);
     const std::vector<std::string> report = {
         date_line(),
-        concat(" Error number ", i_field(number, 4), " : ", trimmed(message)),
+        concat(" Error number ", i_field(number, error_number_width), " : ", trimmed(message)),
         concat(" in program : ", trace().program_id),
     };
     print_line(" *** The following error(s) occurred ***");

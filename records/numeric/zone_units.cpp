@@ -67,8 +67,11 @@ float lirgap() {
 }
 
 Status ecrgap(float gap) {
-    std::string text = platform::f_field(static_cast<double>(gap), 10, 3);
-    text += platform::a_field("   gap", 20);
+    constexpr std::size_t value_width = 10;
+    constexpr int decimals = 3;
+    constexpr std::size_t label_width = 20;
+    std::string text = platform::f_field(static_cast<double>(gap), value_width, decimals);
+    text += platform::a_field("   gap", label_width);
     text.resize(gap_record_width, ' ');
     const RecordResult existing = znxtid(from_start, gap_id);
     if (!existing.ok() && existing.status != Status::no_record) {

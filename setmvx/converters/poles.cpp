@@ -141,7 +141,9 @@ void write_bezier_surface(RecordWriter& output, const Entity& entity, const Pole
     const Range& u = surface.u.range;
     const Range& v = surface.v.range;
     if (u != unit_range || v != unit_range) {
-        output.wrtcom("courbe de restriction").wrtsep(5, 0, RecordKind::restriction);
+        constexpr int closed_rectangle_points = 5;
+        output.wrtcom("courbe de restriction")
+            .wrtsep(closed_rectangle_points, 0, RecordKind::restriction);
         output.wrtr2(u.start, v.start);
         output.wrtr2(u.start, v.end);
         output.wrtr2(u.end, v.end);

@@ -1,5 +1,7 @@
 #include "setmvx/dialogue/batch_job.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/forfile.h"
@@ -25,6 +27,9 @@ constexpr std::string_view answer_file = "$TMP/intread.tmp";
 constexpr std::size_t record_width = 240;
 constexpr std::size_t number_width = 10;
 
+/// The entity kinds of a job that ask for surfaces. Any other asks for curves.
+constexpr std::array surface_kinds{1, 3};
+
 /// The words of a job record.
 class Job {
 public:
@@ -38,7 +43,7 @@ public:
 
     [[nodiscard]] std::vector<std::string> answers() const {
         const int kind = number(kind_word).value_or(0);
-        const bool surfaces = kind == 1 || kind == 3;
+        const bool surfaces = std::ranges::find(surface_kinds, kind) != surface_kinds.end();
         return {"SURFIN  " + words_[input_word], "SURFOUT " + words_[output_word],
                 surfaces ? "TYPE S" : "TYPE C", "SELECT"};
     }

@@ -17,6 +17,10 @@ namespace {
 constexpr std::string_view log_name = "setmvx.log";
 constexpr std::size_t kind_answer_width = 10;
 
+// The answers to the question of the kind that hold in every language.
+constexpr char surfaces_digit = '1';
+constexpr char curves_digit = '2';
+
 /// Ends an answer to ask for more: the saved store, the extended mode, or keeping the store.
 constexpr char star = '*';
 
@@ -129,12 +133,12 @@ private:
         char letter = text.empty() ? surfaces_letter_ : records::upchar(text.front());
         // A batch job answers with the same letters in every language.
         if (answer.from_batch && (text.starts_with('S') || text.starts_with('C'))) {
-            letter = text.starts_with('S') ? '1' : '2';
+            letter = text.starts_with('S') ? surfaces_digit : curves_digit;
         }
         options().extended = text.ends_with(star);
-        if (letter == surfaces_letter_ || letter == '1') {
+        if (letter == surfaces_letter_ || letter == surfaces_digit) {
             options().kinds.surfaces = true;
-        } else if (letter == curves_letter_ || letter == '2') {
+        } else if (letter == curves_letter_ || letter == curves_digit) {
             options().kinds.curves = true;
         } else {
             return Text::answer_not_accepted;

@@ -99,7 +99,9 @@ Frame rd317(EntitySource& source, const Dictionary& block_dictionary) {
 
 void mxprt(const Matrix& matrix, std::string_view title) {
     const auto field = [](float value) {
-        return platform::f_field(static_cast<double>(value), 10, 6);
+        constexpr std::size_t width = 10;
+        constexpr int decimals = 6;
+        return platform::f_field(static_cast<double>(value), width, decimals);
     };
     affich(title);
     for (std::size_t i = 0; i < matrix.columns.size(); ++i) {

@@ -25,17 +25,20 @@ constexpr ErrorTable sub_block_table{61, Text::sub_block_errors_title,
                                      Text::sub_block_errors_subtitle};
 
 constexpr std::size_t table_columns = 40;
+constexpr std::size_t type_columns = 3;
+constexpr std::size_t block_count_columns = 5;
+constexpr std::size_t error_count_columns = 3;
 
 std::string row_heading(SetType type) {
-    return concat('@', i_field(number(type), 3), " - ", type_column(type));
+    return concat('@', i_field(number(type), type_columns), " - ", type_column(type));
 }
 
 void stattab(const SelectedBlocks& selected, const Log& log) {
     for (const auto& [type, blocks] : selected) {
         const auto translated = std::count_if(blocks.begin(), blocks.end(),
                                               [&log](int block) { return !log.holds(block); });
-        affich(concat(row_heading(type), " : ", i_field(translated, 5), " /",
-                      i_field(std::ssize(blocks), 5)));
+        affich(concat(row_heading(type), " : ", i_field(translated, block_count_columns), " /",
+                      i_field(std::ssize(blocks), block_count_columns)));
     }
 }
 
@@ -49,7 +52,7 @@ void errtab(const ErrorCounts& counts, const ErrorTable& table) {
             msgtxt(table.title);
             msgtxt(table.subtitle);
         }
-        affich(concat(row_heading(SetType{type}), i_field(count, 3)));
+        affich(concat(row_heading(SetType{type}), i_field(count, error_count_columns)));
         total += count;
     }
     if (total > 0) {

@@ -134,7 +134,8 @@ private:
     /// A list that is all of a pop-up has the roomy rows of a menu.
     [[nodiscard]] int row_height() const {
         const int cell = display().metrics().cell_height;
-        return object().flags.has(ObjectFlag::fills_parent) ? cell + 3 : cell * 3 / 4;
+        constexpr int menu_spacing = 3;  // pixels
+        return object().flags.has(ObjectFlag::fills_parent) ? cell + menu_spacing : cell * 3 / 4;
     }
 
     bool refilled_ = false;
