@@ -23,13 +23,12 @@ TEST(Reports, FollowTheQuietAndVerboseSwitches) {
                  {true, false, "", "fatal\n"},
                  {true, true, "trace\nerror\nfatal\n", ""}};
     for (const auto& c : cases) {
-        const test::Outcome outcome = test::run_in_child([&] {
+        const test::Outcome outcome = test::run_steps([&] {
             set_quiet(c.quiet);
             set_verbose(c.verbose);
             trace_hook("trace");
             error_hook("error");
             fatal_hook("fatal");
-            return 0;
         });
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.err, c.err);

@@ -315,11 +315,10 @@ class BatchJob : public Setmvx {
 protected:
     void submit(const std::vector<std::string>& jobs) const {
         home.write("job/int.tmp", "");
-        test::run_in_child([&] {
+        test::run_steps([&] {
             for (const std::string& job : jobs) {
                 static_cast<void>(records::zputsu(records::append_record, job));
             }
-            return 0;
         });
     }
 
@@ -330,9 +329,8 @@ protected:
                  job = records::zone_get_su(job.record, 240)) {
                 platform::console_write(job.value + '\n');
             }
-            return 0;
         };
-        return test::run_in_child(list).out;
+        return test::run_steps(list).out;
     }
 };
 

@@ -90,6 +90,13 @@ Outcome run_in_child(const std::function<int()>& body, std::string_view input) {
     return Child(body, input).wait();
 }
 
+Outcome run_steps(const std::function<void()>& steps) {
+    return run_in_child([&] {
+        steps();
+        return platform::exit_success;
+    });
+}
+
 Outcome run_program(std::string_view name, const std::vector<std::string>& arguments,
                     std::string_view input) {
     const std::filesystem::path built = std::filesystem::path(MVX_PROGRAM_DIRECTORY) / name;

@@ -33,6 +33,9 @@ private:
 
 Outcome run_in_child(const std::function<int()>& body, std::string_view input = {});
 
+/// `run_in_child` for steps that return no status: it is 0 unless they end the program.
+Outcome run_steps(const std::function<void()>& steps);
+
 /// Runs a built program of the suite, or a program of the host when `name` is none of them.
 Outcome run_program(std::string_view name, const std::vector<std::string>& arguments = {},
                     std::string_view input = {});

@@ -54,11 +54,10 @@ TEST(ErrorSystem, SendsAReportWhereItsFlagsSay) {
         SCOPED_TRACE(testing::Message() << c.flags.bits() << " MVXDEBUG=" << c.debug);
         const test::ScratchDirectory scratch;
         scratch.write("setup.log", "from the last run");
-        const test::Outcome outcome = test::run_in_child([&] {
+        const test::Outcome outcome = test::run_steps([&] {
             platform::set_environment("MVXDEBUG", c.debug);
             SetupErrorSystem(scratch.path("setup.log"))
                 .ReportError(c.flags, Answer::ok, "T", "M%s", {"1"});
-            return 0;
         });
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.err, c.printed ? "T\nM1\n\n" : "");

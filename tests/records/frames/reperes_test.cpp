@@ -5,7 +5,7 @@
 #include "platform/environment.h"
 #include "records/frames/frame_entries.h"
 #include "records/frames/transforms.h"
-#include "tests/records/in_child.h"
+#include "tests/support/expectations.h"
 #include "tests/support/reports.h"
 
 namespace mvx::records {

@@ -4,7 +4,7 @@
 #include "platform/text.h"
 #include "records/numeric/catalogue.h"
 #include "records/numeric/text_numbers.h"
-#include "tests/records/in_child.h"
+#include "tests/support/expectations.h"
 
 namespace mvx::records {
 namespace {
@@ -33,11 +33,10 @@ TEST(Catalogue, GivesALineOrSaysThatItIsMissing) {
 TEST(Catalogue, StopsAtItsLimits) {
     const test::Installation home;
     const auto report_of = [](int files) {
-        const test::Outcome outcome = test::run_in_child([&] {
+        const test::Outcome outcome = test::run_steps([&] {
             for (int file = 1; file <= files; ++file) {
                 static_cast<void>(chtext(concat(file), 1));
             }
-            return 0;
         });
         return outcome.out;
     };

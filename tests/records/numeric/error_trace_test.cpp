@@ -16,10 +16,7 @@ const std::string date_pattern = "[ 0-9]{2}/[ 0-9]{2}/[0-9]{4} - [ 0-9]{2}:[ 0-9
 
 /// What `body` prints, which must end with `status`.
 std::string output_of(int status, const std::function<void()>& body) {
-    const test::Outcome outcome = test::run_in_child([&] {
-        body();
-        return 0;
-    });
+    const test::Outcome outcome = test::run_steps(body);
     EXPECT_EQ(outcome.status, status);
     return outcome.out;
 }

@@ -5,7 +5,7 @@
 #include "records/numeric/zone_units.h"
 #include "records/zone/zone.h"
 #include "tests/records/hand_made.h"
-#include "tests/records/in_child.h"
+#include "tests/support/expectations.h"
 
 namespace mvx::records {
 namespace {

@@ -13,9 +13,9 @@
 
 #include "platform/file.h"
 #include "tests/records/hurried_clock.h"
-#include "tests/records/in_child.h"
 #include "tests/records/zone/fixture.h"
 #include "tests/support/child.h"
+#include "tests/support/expectations.h"
 
 namespace mvx::records {
 namespace {

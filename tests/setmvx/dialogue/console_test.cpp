@@ -10,13 +10,7 @@
 namespace mvx::setmvx {
 namespace {
 
-std::string printed_by(const std::function<void()>& print) {
-    const auto body = [&] {
-        print();
-        return 0;
-    };
-    return test::run_in_child(body).out;
-}
+std::string printed_by(const std::function<void()>& print) { return test::run_steps(print).out; }
 
 TEST(Console, CutsLongTexts) {
     const std::string text(90, 'x');

@@ -15,14 +15,13 @@ namespace {
 test::Outcome read_option_file(const std::string& contents) {
     const test::Installation home;
     home.write("cfg/setcv60.dat", contents);
-    return test::run_in_child([] {
+    return test::run_steps([] {
         const Conversion conversion = lircnv();
         std::string settings = std::to_string(conversion.reinversion) + ':';
         for (int type = -1; type <= 200; ++type) {
             settings += conversion.divides_by_weights(type) ? ' ' + std::to_string(type) : "";
         }
         platform::console_write_error(settings);
-        return 0;
     });
 }
 

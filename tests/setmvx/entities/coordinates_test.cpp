@@ -74,10 +74,8 @@ TEST(Frames, OfAReferencedPointAreItsOwnAndTurnNoVector) {
 TEST(Frames, MatricesMultiplyAndPrintByRows) {
     const Matrix matrix{{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}}};
     const Matrix first_two_swapped{{{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}}};
-    const test::Outcome outcome = test::run_in_child([&] {
-        mxprt(mxmul(mxcopy(matrix), first_two_swapped), "M");
-        return 0;
-    });
+    const test::Outcome outcome =
+        test::run_steps([&] { mxprt(mxmul(mxcopy(matrix), first_two_swapped), "M"); });
     EXPECT_EQ(outcome.out,
               " M\n"
               " 1 :  4.000000  1.000000  7.000000\n"

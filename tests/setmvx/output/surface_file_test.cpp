@@ -90,10 +90,9 @@ TEST_F(SurfaceFile, GivesBackATranslationToTheBit) {
 
 TEST_F(SurfaceFile, ThatCannotBeReadIsFatalAndShowsTheLine) {
     const auto failure = [&](std::string_view content, const auto& read) {
-        const test::Outcome outcome = test::run_in_child([&] {
+        const test::Outcome outcome = test::run_steps([&] {
             open(content);
             static_cast<void>(read());
-            return 0;
         });
         EXPECT_EQ(outcome.status, 1);
         return outcome.out;

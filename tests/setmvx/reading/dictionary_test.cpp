@@ -6,7 +6,7 @@
 
 #include "setmvx/reading/dictionary.h"
 #include "tests/setmvx/loaded_set.h"
-#include "tests/setmvx/reading/fatal_report.h"
+#include "tests/support/expectations.h"
 
 namespace mvx::setmvx {
 namespace {
@@ -71,10 +71,7 @@ TEST(Dictionary, RefusesWhatLiesOutsideItsTables) {
 }
 
 TEST(Dictionary, PrintsItsFirstTenCells) {
-    const test::Outcome outcome = test::run_in_child([] {
-        header(",:5,,:6,!12", {}).dicprt();
-        return 0;
-    });
+    const test::Outcome outcome = test::run_steps([] { header(",:5,,:6,!12", {}).dicprt(); });
     EXPECT_THAT(outcome.out, testing::StartsWith(" DICTIONAIRE:\n ------------\n"));
     EXPECT_THAT(outcome.out, testing::ContainsRegex("3 ?:  I +3\n +4 ?:  R +0[.]0[^\n]*\n"
                                                     " +5 ?:  N\n +6 ?:  ! +12\n"));

@@ -6,7 +6,7 @@
 
 #include "setmvx/reading/tokenizer.h"
 #include "tests/setmvx/loaded_set.h"
-#include "tests/setmvx/reading/fatal_report.h"
+#include "tests/support/expectations.h"
 
 namespace mvx::setmvx {
 namespace {
