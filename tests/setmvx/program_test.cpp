@@ -1,9 +1,7 @@
-// Whole runs of setmvx: the dialogue, the files that it opens, and the batch job.
+// Whole runs of setmvx: the dialogue, and the files that it opens.
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,12 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
 #include "platform/environment.h"
-#include "records/zone/zone.h"
-#include "setmvx/dialogue/batch_job.h"
 #include "setmvx/dialogue/texts.h"
 #include "setmvx/driver.h"
+#include "tests/setmvx/program_fixture.h"
 #include "tests/support/child.h"
 
 namespace mvx::setmvx {
@@ -26,58 +22,6 @@ using test::Outcome;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-/// A line, a polyline, a plane, a face on that plane, and a solid of that face.
-constexpr std::string_view part =
-    "@9900#9900,'a','b','c','d','e','f','g','h'@9901,1,'part'#9905,0,1.,0,1.,0\n"
-    "@2,2#2,0.,0.,0.,1.,2.,-30.\n"
-    "@3,3#3,3,1,0.,0.,0.,1.,0.,0.\n"
-    "@31,4#31,0.,0.,0.,1.,0.,0.,0.,1.,0.\n"
-    "@103,5,:1,!4,:2,1#120,1,!3,1\n"
-    "@101,6#123,!5,1,\n"
-    "@31,7#31,0.,0.,5.,1.,0.,0.,0.,1.,0.\n";
-
-class Setmvx : public testing::Test {
-protected:
-    Setmvx() { home.write("work/part.set", part); }
-
-    static Outcome run(const std::string& answers,
-                       Position capacity = RecordStore::default_capacity) {
-        return test::run_in_child([=] { return setmvx::run(capacity); }, answers);
-    }
-
-    /// The output of a run that must succeed, and that takes the default name.
-    std::string output_of(const std::string& answers,
-                          Position capacity = RecordStore::default_capacity) const {
-        const Outcome outcome = run(answers, capacity);
-        EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-        return home.read("work/part.mvx");
-    }
-
-    /// The entities of a surface file, each as "@type,block".
-    static std::vector<std::string> entities(const std::string& output) {
-        static const std::regex tag("@[0-9]+,[0-9]+");
-        return {std::sregex_token_iterator(output.begin(), output.end(), tag), {}};
-    }
-
-    /// A line of the English catalogue.
-    std::string text(Text number) const {
-        std::istringstream catalogue(home.read("txt/textg.ang"));
-        std::string line;
-        for (int i = 0; i < static_cast<int>(number); ++i) {
-            std::getline(catalogue, line);
-        }
-        return line.substr(0, line.find_last_not_of(" \r") + 1);
-    }
-
-    /// Expects the run to ring the bell `count` times, each time for `refusal`.
-    void expect_refusals(const Outcome& outcome, Text refusal, int count) const {
-        EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\a'), count) << outcome.out;
-        EXPECT_THAT(outcome.out, HasSubstr(text(refusal) + "\a\n"));
-    }
-
-    const test::Installation home;
-};
 
 TEST_F(Setmvx, AsksThreeQuestionsAndTranslates) {
     home.write("work/setmvx.log", "from an earlier run");
@@ -309,144 +253,6 @@ TEST_F(Setmvx, HeedsTheOptionFiles) {
     EXPECT_EQ(entities(output_of("part.set\n\n\n")).back(), "@40,9");
     home.write("cfg/setcv60.dat", "1\n");
     EXPECT_THAT(run("part.set\n\n\n").out, HasSubstr("re-inverses sur  @40"));
-}
-
-class BatchJob : public Setmvx {
-protected:
-    void submit(const std::vector<std::string>& jobs) const {
-        home.write("job/int.tmp", "");
-        test::run_steps([&] {
-            for (const std::string& job : jobs) {
-                static_cast<void>(records::zputsu(records::append_record, job));
-            }
-        });
-    }
-
-    /// The job records of the zone, one on a line.
-    static std::string jobs() {
-        const auto list = [] {
-            for (auto job = records::zone_get_su(records::from_start, 240); job.ok();
-                 job = records::zone_get_su(job.record, 240)) {
-                platform::console_write(job.value + '\n');
-            }
-        };
-        return test::run_steps(list).out;
-    }
-};
-
-TEST_F(BatchJob, IsTheFirstPendingOneOfThisProgram) {
-    submit({"3 a.mvx x x 6 x part.set", "3 b.mvx x x 6 x part.set 2", "3 c.mvx x x 2 x part.set 1",
-            " 3  out.mvx x y 6 z part.set 1 rest", "2 next.mvx x x 6 x part.set 1"});
-    const Outcome outcome = run("");
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.out, Not(HasSubstr(text(Text::input_question))));
-    EXPECT_EQ(home.read("job/intread.tmp"),
-              "SURFIN  part.set\r\nSURFOUT out.mvx\r\nTYPE S\r\nSELECT\r\n");
-    EXPECT_THAT(home.list("job"), ElementsAre("intread.tmp"));
-    EXPECT_THAT(entities(home.read("work/out.mvx")), ElementsAre("@31,4", "@3,3", "@31,7"));
-    EXPECT_EQ(jobs(),
-              "3 a.mvx x x 6 x part.set\n3 b.mvx x x 6 x part.set 2\n3 c.mvx x x 2 x part.set 1\n"
-              "3 out.mvx x y 6 z part.set 2 rest\n2 next.mvx x x 6 x part.set 1\n");
-
-    submit({});
-    EXPECT_EQ(run("").status, 0);
-    EXPECT_THAT(entities(home.read("work/next.mvx")), ElementsAre("@2,2", "@3,3"));
-
-    submit({});
-    const Outcome idle = run("");
-    EXPECT_EQ(idle.status, 0);
-    EXPECT_THAT(idle.out, testing::MatchesRegex(" ?Stop - Program terminated.\n"));
-}
-
-TEST_F(BatchJob, LeavesNoAnswersForAnInteractiveRun) {
-    home.write("job/intread.tmp", "SURFIN  part.set\r\n");
-    EXPECT_THAT(run("\n").out, HasSubstr(text(Text::input_question)));
-    EXPECT_THAT(home.list("job"), ElementsAre());
-}
-
-TEST_F(BatchJob, FindsAnswersByTheirKeyword) {
-    const auto answer = [](std::string_view keyword) {
-        const auto print = [&] {
-            platform::console_write(intans(keyword).value_or("no file"));
-            return 0;
-        };
-        return test::run_in_child(print).out;
-    };
-    EXPECT_EQ(answer("TYPE"), "no file");
-    home.write("job/intread.tmp", "TYPES x\r\n SURFIN  c:\\my data\\part.set\r\nTYPE C");
-    EXPECT_EQ(answer("SURFIN"), "c:\\my data\\part.set");
-    EXPECT_EQ(answer("TYPE"), "C");
-    EXPECT_EQ(answer("SURFOUT"), "");
-}
-
-TEST_F(BatchJob, EndsAtARefusedAnswer) {
-    const std::pair<std::string, Text> cases[] = {
-        {"1 out.mvx x x 6 x missing.set ", Text::input_not_found},
-        {"1 part.set x x 6 x part.set ", Text::output_not_opened},
-    };
-    for (const auto& [job, refusal] : cases) {
-        submit({job + '1'});
-        const Outcome outcome = run("");
-        EXPECT_EQ(outcome.status, 1);
-        expect_refusals(outcome, refusal, 1);
-        EXPECT_THAT(jobs(), testing::EndsWith(job + "2\n"));
-        EXPECT_THAT(home.list("work"), ElementsAre("part.set"));
-    }
-}
-
-/// Runs that write every file: the store spills and is saved, and an entity is logged.
-class FailingDisk : public BatchJob {
-protected:
-    FailingDisk() { home.write("work/part.set", set); }
-
-    static int job() { return setmvx::run(20); }
-
-    void expect_reported(const Outcome& outcome) const {
-        EXPECT_EQ(outcome.status, 1) << outcome.out;
-        EXPECT_THAT(outcome.out + outcome.err, testing::ContainsRegex("Fatal error|write failed"));
-        EXPECT_EQ(home.read("work/part.set"), set);
-    }
-
-    const std::string set = std::string(part) + "@34,8#34,1.";
-};
-
-TEST_F(FailingDisk, EndsAnInteractiveRunAndLeavesOnlyAWholeStore) {
-    const std::string answers = "part.set\ns\n*\n";
-    ASSERT_EQ(test::run_in_child(job, answers).status, 0);
-    const std::string store = home.read("work/part.sif");
-
-    const auto check = [&](const Outcome& outcome) {
-        expect_reported(outcome);
-        EXPECT_TRUE(!home.exists("work/part.sif") || home.read("work/part.sif") == store);
-    };
-    EXPECT_GE(test::fail_each_write({[] {}, job, answers, check}), 7);
-}
-
-TEST_F(FailingDisk, NeverLosesABatchJobNorEndsItUndone) {
-    const std::string other_job = "2 other.mvx x x 2 x other.igs 1";
-    const std::string our_job = "1 out.mvx* x x 6 x part.set ";
-    submit({other_job, our_job + '1'});
-    const std::string zone = home.read("zone/zone.inf");
-    const auto results = [&] {
-        return home.read("work/out.mvx") + home.read("work/setmvx.log") +
-               home.read("work/part.sif");
-    };
-    ASSERT_EQ(test::run_in_child(job).status, 0);
-    const std::string sound_results = results();
-
-    const auto prepare = [&] {
-        home.write("job/int.tmp", "");
-        home.write("zone/zone.inf", zone);
-        home.remove("work/out.mvx");
-    };
-    const auto check = [&](const Outcome& outcome) {
-        const std::string left = jobs();
-        const bool done = left == other_job + '\n' + our_job + "2\n";
-        EXPECT_TRUE(done ? results() == sound_results : home.read("zone/zone.inf") == zone) << left;
-        expect_reported(outcome);
-    };
-    // Five for the answers, seven for the translation, two for the zone and eight for its locks.
-    EXPECT_GE(test::fail_each_write({prepare, job, "", check}), 22);
 }
 
 }  // namespace
