@@ -138,12 +138,6 @@ std::string f_field(double value, std::size_t width, int decimals) {
     return field;
 }
 
-std::string e_field(double value, std::size_t width, int decimals) {
-    std::string field;
-    append_e_field(field, value, width, decimals);
-    return field;
-}
-
 std::string a_field(std::string_view text, std::size_t width) {
     return right_aligned(text.substr(0, width), width);
 }

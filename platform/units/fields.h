@@ -19,11 +19,10 @@ void append_i_field(std::string& line, std::int64_t value, std::size_t width);
 void append_f_field(std::string& line, double value, std::size_t width, int decimals);
 void append_e_field(std::string& line, double value, std::size_t width, int decimals);
 
-// The same fields as texts of their own, for `concat`.
+// Fields as texts of their own, for `concat`.
 
 [[nodiscard]] std::string i_field(std::int64_t value, std::size_t width);
 [[nodiscard]] std::string f_field(double value, std::size_t width, int decimals);
-[[nodiscard]] std::string e_field(double value, std::size_t width, int decimals);
 
 /// The first `width` characters of `text`, or all of it right-aligned.
 [[nodiscard]] std::string a_field(std::string_view text, std::size_t width);

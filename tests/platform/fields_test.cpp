@@ -12,6 +12,12 @@ namespace {
 
 using testing::ElementsAre;
 
+std::string e_field(double value, std::size_t width, int decimals) {
+    std::string field;
+    append_e_field(field, value, width, decimals);
+    return field;
+}
+
 TEST(Fields, AreRightAlignedRoundedOrStarred) {
     const std::pair<std::string, std::string_view> cases[] = {
         {i_field(-42, 6), "   -42"},
