@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/filesystem.h"
 #include "platform/program.h"
 #include "tests/support/scratch.h"
 
@@ -25,7 +26,9 @@ inline void require(bool holds) {
 }  // namespace mvx::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const mvx::test::Installation home;
+    // In memory where the host has a place for that: on a disk, most of the time goes into waiting.
+    static const mvx::test::Installation home(mvx::platform::is_directory("/dev/shm") ? "/dev/shm"
+                                                                                      : "/tmp");
     // Being noexcept, the body makes a finding of any exception but the end of a program.
     static_cast<void>(mvx::platform::run_program([&]() noexcept {
         try {

@@ -47,8 +47,8 @@ std::string read_file(const std::string& path) {
 
 std::string source_file(std::string_view name) { return fs::path(MVX_SOURCE_DIRECTORY) / name; }
 
-// Directly under /tmp, because several routines of the suite take only short paths.
-ScratchDirectory::ScratchDirectory() : path_("/tmp/mvx-XXXXXX") {
+ScratchDirectory::ScratchDirectory(std::string_view parent)
+    : path_(fs::path(parent) / "mvx-XXXXXX") {
     if (::mkdtemp(path_.data()) == nullptr) {
         throw std::system_error(errno, std::generic_category(), path_);
     }
@@ -93,8 +93,10 @@ std::vector<std::string> ScratchDirectory::list(std::string_view name) const {
     return names;
 }
 
-Installation::Installation()
-    : previous_directory_(fs::current_path()), previous_environment_(environment_entries()) {
+Installation::Installation(std::string_view parent)
+    : ScratchDirectory(parent),
+      previous_directory_(fs::current_path()),
+      previous_environment_(environment_entries()) {
     fs::copy(source_file("data"), path(), fs::copy_options::recursive);
     for (const char* name : {"bin", "work", "job"}) {
         make_directory(name);

@@ -16,7 +16,8 @@ namespace mvx::test {
 /// A fresh directory, removed with all that it holds. Names are relative to it and use '/'.
 class ScratchDirectory {
 public:
-    ScratchDirectory();
+    /// The parent is not $TMPDIR, because several routines of the suite take only short paths.
+    explicit ScratchDirectory(std::string_view parent = "/tmp");
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
     ~ScratchDirectory();
@@ -46,7 +47,7 @@ private:
 /// core library are forgotten at both ends.
 class Installation : public ScratchDirectory {
 public:
-    Installation();
+    explicit Installation(std::string_view parent = "/tmp");
     ~Installation();
 
 private:
