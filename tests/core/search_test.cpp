@@ -118,7 +118,7 @@ TEST_F(Search, ANameThatDoesNotFitIsNeverCut) {
         EXPECT_EQ(result.path, "");
     }
     EXPECT_EQ(file_exists_fixed(std::string(128, 'x')), Status::too_long);
-    EXPECT_EQ(file_exists_fixed("$MVXHOME/work/a "), Status::ok);
+    EXPECT_EQ(file_exists_fixed("$MVXHOME/config "), Status::ok);
 }
 
 TEST_F(Search, AListingByHandleClosesItselfAtItsEnd) {
