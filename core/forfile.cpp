@@ -94,7 +94,8 @@ Status resolve_file_fixed(std::string_view name, std::span<char> output) {
     if (listed || status == Status::name_too_long) {
         return status;
     }
-    return file_exists(unpadded(output)) ? Status::ok : Status::not_found;
+    // Only a missing file outweighs what the expansion said.
+    return file_exists(unpadded(output)) ? status : Status::not_found;
 }
 
 PathResult resolved_file(std::string_view name, std::size_t width) {

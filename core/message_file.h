@@ -23,9 +23,10 @@ void load_error(std::string_view path, int line, std::string_view text);
 /// Rewrites the file at `path` with the messages that came from it, and with those that the
 /// program set while the parameter mode was on. Comments and conditions are not kept.
 ///
-/// The file is replaced in one step, through messages.tmp in its directory; not being able to
-/// create that is a fatal report. The result is `Status::failed`, and the file untouched, for a
-/// null store, a failed write, or a text that would not load back as the same single line.
+/// The file is replaced in one step, through a temporary file of its own in its directory:
+/// messages.tmp, or another name while that is taken. Not being able to create it is a fatal
+/// report. The result is `Status::failed`, and the file untouched, for a null store, a failed
+/// write, or a text that would not load back as the same single line.
 [[nodiscard]] Status store_messages(MessageStore* store, std::string_view path);
 
 /// The same with every section and the current version of every message, deleted ones included.

@@ -21,10 +21,12 @@ std::error_code create_unique(TemporaryName& temporary, File& file, std::string_
     }
 }
 
-/// Creates `name` afresh. A leftover is removed, not emptied: it may be a link to some other file.
-std::error_code create_afresh(TemporaryName& temporary, File& file, const std::string& name) {
-    ::unlink(name.c_str());
-    return temporary.create(file, name, OpenMode::create_new);
+/// Creates `name`, or a name of its own when that is taken. What is there may be another
+/// process's temporary file, or a link to some other file, and is left alone.
+std::error_code create_preferring(TemporaryName& temporary, File& file, const std::string& name,
+                                  std::string_view directory) {
+    const std::error_code error = temporary.create(file, name, OpenMode::create_new);
+    return error == std::errc::file_exists ? create_unique(temporary, file, directory) : error;
 }
 
 /// As far as this user and this file system allow; the contents matter more.
@@ -57,7 +59,7 @@ std::error_code Replacement::open(std::string_view target, std::string_view temp
     const std::string_view directory = directory_prefix(target_);
     const std::string given = host_path(concat(directory, temporary_name));
     const std::error_code error = !temporary_name.empty() && given != target_
-                                      ? create_afresh(temporary_, file_, given)
+                                      ? create_preferring(temporary_, file_, given, directory)
                                       : create_unique(temporary_, file_, directory);
     if (!error && existed) {
         copy_ownership(old, host_path(temporary_.text()));

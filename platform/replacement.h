@@ -16,7 +16,8 @@ namespace mvx::platform {
 class Replacement {
 public:
     /// Starts the new contents of `target`. Fails as well when the target is there and may not be
-    /// written. The temporary file has a name of its own, unless `temporary_name` gives one.
+    /// written. The temporary file is created afresh, under `temporary_name` when that is given and
+    /// free, else under a name of its own; a file that is there already is never touched.
     [[nodiscard]] std::error_code open(std::string_view target,
                                        std::string_view temporary_name = {});
 

@@ -129,23 +129,25 @@ private:
 };
 
 /// Looks at another process's lock, whose time so far is in `lock`, and removes it if abandoned.
+/// A file whose time cannot be read, such as a link to nothing, counts as unchanged: else it would
+/// hold up every waiter for ever.
 void watch_holder(std::string_view name, Wait& wait, Acquisition& lock) {
-    const std::optional<std::time_t> time = modification_time(name);
-    if (!time) {
-        return;
+    if (const std::optional<std::time_t> time = modification_time(name)) {
+        if (lock.time != 0 && lock.time != *time) {
+            diagnose("[Lock ", name, "] ", lock.time, " -> ", *time, "\n");
+            wait.restart();
+        }
+        lock.time = *time;
     }
-    if (lock.time != 0 && lock.time != *time) {
-        diagnose("[Lock ", name, "] ", lock.time, " -> ", *time, "\n");
-        wait.restart();
-    }
-    lock.time = *time;
     if (wait.seconds() < abandoned_after_seconds) {
         return;
     }
-    diagnose("TIME OUT [Lock ", name, "] (", lock.time, " , ", *time, ")\n");
-    if (!platform::remove_file(name)) {
+    diagnose("TIME OUT [Lock ", name, "] (", lock.time, " , ", lock.time, ")\n");
+    // Only a file that has gone by itself meanwhile leaves the wait going on; a link is there
+    // although nothing can be found through it.
+    if (const std::error_code error = platform::remove_file(name); !error) {
         lock.result = LockResult::removed;
-    } else if (platform::exists(name)) {
+    } else if (error != std::errc::no_such_file_or_directory) {
         lock.result = LockResult::failed;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/message_file.h"
 #include "core/messages.h"
 #include "platform/environment.h"
+#include "platform/file.h"
 #include "platform/hex.h"
 #include "tests/support/child.h"
 #include "tests/support/reports.h"
@@ -226,6 +227,35 @@ TEST_F(Messages, ATextThatWouldNotLoadBackFailsTheStore) {
         EXPECT_EQ(home.read("work/f"), "[s]\nk = old\n");
     }
     EXPECT_THAT(home.list("work"), ElementsAre("f"));
+}
+
+TEST_F(Messages, StoresIntoOneDirectoryAtOnceKeepToTheirOwnFiles) {
+    load("f", "[s]\nk = f\n");
+    MessageStorePtr other;
+    home.write("work/g", "[s]\nk = g\n");
+    ASSERT_EQ(load_messages(other, "g"), Status::ok);
+    set_parameter(*store, 0, "k = new f");
+    set_parameter(*other, 0, "k = new g");
+    home.write("work/messages.tmp", "another store's\n");
+
+    // The second store runs while the first is writing.
+    std::optional<Status> second;
+    platform::set_write_fault([&] {
+        if (!second) {
+            second = Status::failed;
+            second = store_messages(other.get(), "g");
+        }
+        return false;
+    });
+    const Status first = store_messages(store.get(), "f");
+    platform::set_write_fault({});
+
+    EXPECT_EQ(first, Status::ok);
+    EXPECT_EQ(second, Status::ok);
+    EXPECT_EQ(home.read("work/f"), "[s]\nk = new f\n");
+    EXPECT_EQ(home.read("work/g"), "[s]\nk = new g\n");
+    EXPECT_EQ(home.read("work/messages.tmp"), "another store's\n");
+    EXPECT_THAT(home.list("work"), ElementsAre("f", "g", "messages.tmp"));
 }
 
 TEST_F(Messages, AFailingDiskLeavesTheOldFile) {

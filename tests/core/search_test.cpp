@@ -88,7 +88,9 @@ TEST_F(Search, NamesResolveAlongTheirList) {
         {"?NONE/new", Status::undefined, "new"},
         {"a//both", Status::ok, "a\\both"},
         {"$TMP/new", Status::not_found, home.normalised("job/new")},
+        {"$UNDEF/x", Status::undefined, "Undefined_UNDEF\\x"},
     };
+    home.write("work/Undefined_UNDEF/x", "");
     for (const auto& c : cases) {
         const PathResult fixed = resolved_file(c.name, 200);
         std::string in_place = c.name;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -15,6 +17,7 @@ namespace mvx::records {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 class Lock : public testing::Test {
 protected:
@@ -73,6 +76,35 @@ TEST_F(Lock, IsRemovedOnceUnchangedForTenSeconds) {
     EXPECT_EQ(lock.result, LockResult::removed);
     EXPECT_EQ(clock.slept, 17s + 200ms);
     EXPECT_TRUE(lock_owned(name, lock.time));
+}
+
+TEST_F(Lock, ADanglingLinkCountsAsALockLeftUnchanged) {
+    // A faulty wait gives up in place of hanging.
+    lock_set_callback([](std::string_view, int seconds) { return seconds >= 30; });
+    fs::create_symlink("gone", name);
+    const Acquisition lock = lock_acquire(name);
+    EXPECT_EQ(lock.result, LockResult::removed);
+    EXPECT_EQ(clock.slept, 10s + 200ms);
+    EXPECT_TRUE(lock_owned(name, lock.time));
+
+    // One in a directory that the waiter may not change ends the wait as a failure.
+    home.make_directory("read_only");
+    fs::create_symlink("gone", home.path("read_only/a.lck"));
+    constexpr fs::perms read_and_search = fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(home.path(), read_and_search, fs::perm_options::add);
+    fs::permissions(home.path("read_only"), read_and_search);
+    const test::Outcome outcome = test::run_in_child([this] {
+        constexpr uid_t nobody = 65534;
+        if (::getuid() == 0 && ::setuid(nobody) != 0) {
+            return -1;
+        }
+        return static_cast<int>(lock_acquire(home.path("read_only/a.lck")).result);
+    });
+    fs::permissions(home.path("read_only"), fs::perms::owner_all);
+    EXPECT_EQ(outcome.status, static_cast<int>(LockResult::failed));
+    EXPECT_TRUE(fs::is_symlink(home.path("read_only/a.lck")));
 }
 
 TEST_F(Lock, IsLostToAFileSixSecondsNewerOrOfAnotherOwner) {
