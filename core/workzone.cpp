@@ -61,7 +61,7 @@ std::optional<std::string> master_file() {
 }
 
 std::string number_after(std::string_view line) {
-    line = platform::trim_left(line);
+    line = platform::skip_white_space(line);  // as "%x" reads
     if (platform::equal_ignoring_case(line.substr(0, 2), "0x")) {
         line.remove_prefix(2);
     }

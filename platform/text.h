@@ -12,6 +12,9 @@ namespace mvx::platform {
 
 /// True for a space or a control character: the bytes that trimming removes.
 [[nodiscard]] constexpr bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+/// True for the white space that "%d" and "%f" pass over before a number: space, tab, line feed,
+/// vertical tab, form feed and carriage return. Any other control character stops them.
+[[nodiscard]] constexpr bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 [[nodiscard]] constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 [[nodiscard]] constexpr char to_upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -20,6 +23,8 @@ namespace mvx::platform {
 [[nodiscard]] std::string_view trim_left(std::string_view text);
 [[nodiscard]] std::string_view trim_right(std::string_view text);
 [[nodiscard]] std::string_view trim(std::string_view text);
+/// `text` without its leading white space (`is_white_space`), as a number is read after it.
+[[nodiscard]] std::string_view skip_white_space(std::string_view text);
 
 [[nodiscard]] bool equal_ignoring_case(std::string_view a, std::string_view b);
 

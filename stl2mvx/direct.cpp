@@ -68,7 +68,7 @@ std::int64_t stl_convert_binary(StlFile& input, const Settings& settings, Surfac
 std::int64_t stl_convert_ascii(StlFile& input, const Settings& settings, SurfaceFile& output) {
     print(counting);
     const std::int64_t expected = estimate_ascii_facets(input);
-    AsciiReader reader(input, settings.unit_factor());
+    AsciiReader reader(input, settings.vertex_scale());
     return write_facets([&](Facet& facet) { return reader.read_ascii_triangle(facet); }, expected,
                         "ASCII", output);
 }

@@ -11,17 +11,26 @@
 
 namespace mvx::stl2mvx {
 
+namespace detail {
+/// Whether the console's last line is unfinished, as it is during a row of progress stars.
+inline bool is_inside_line = false;
+}  // namespace detail
+
 /// Prints texts and integers, joined.
 template <typename... Pieces>
 void print(const Pieces&... pieces) {
-    platform::console_write(platform::concat(pieces...));
+    const std::string text = platform::concat(pieces...);
+    if (!text.empty()) {
+        detail::is_inside_line = text.back() != '\n';
+    }
+    platform::console_write(text);
 }
 
-/// Prints why the run cannot go on, and ends it with status 1. On the way out the subfiles and the
-/// unfinished output are removed.
+/// Prints why the run cannot go on, on a line of its own, and ends it with status 1. On the way out
+/// the subfiles and the unfinished output are removed.
 template <typename... Pieces>
 [[noreturn]] void fail(const Pieces&... reason) {
-    print("*** ", reason..., '\n');
+    print(detail::is_inside_line ? "\n*** " : "*** ", reason..., '\n');
     platform::exit_program(platform::exit_failure);
 }
 

@@ -23,7 +23,7 @@ Number ask_number(std::string_view question, Number preset, std::string_view pre
         if (answer.empty()) {
             return preset;
         }
-        std::string_view text = platform::trim_left(answer);
+        std::string_view text = platform::skip_white_space(answer);
         if (const std::optional<Number> number = platform::take_number<Number>(text)) {
             return *number;
         }

@@ -19,7 +19,7 @@ bool MatrixLines::open(std::string_view file) {
 bool MatrixLines::read_reals(std::span<float> values) {
     std::string_view line = next_line();
     for (float& value : values) {
-        line = platform::trim_left(line);
+        line = platform::skip_white_space(line);  // as "%f" reads
         const std::optional<float> real = platform::take_number<float>(line);
         if (!real || !std::isfinite(*real)) {
             return false;

@@ -24,7 +24,7 @@ std::string unexpanded_path(int tool, std::string_view suffix) {
 }
 
 std::optional<std::int32_t> take_integer(std::string_view& text) {
-    text = platform::trim_left(text);
+    text = platform::skip_white_space(text);  // as "%d" reads
     return platform::take_number<std::int32_t>(text);
 }
 

@@ -63,7 +63,7 @@ bool AsciiReader::read_ascii_triangle(Facet& facet) {
         return false;
     }
     for (Point& vertex : facet.vertices) {
-        vertex = vertex * unit_factor_;
+        vertex = scale_(vertex);
     }
     return true;
 }
@@ -87,9 +87,14 @@ std::string_view AsciiReader::squeeze_long_line(std::string_view start) {
     long_line_ = " ";
     for (std::string_view piece = start;; piece = input_->bytes().read_raw_line(line_limit)) {
         for (const char c : piece) {
-            const bool blank = platform::is_blank(c);
-            if (long_line_.size() < line_limit && !(blank && long_line_.back() == ' ')) {
-                long_line_ += blank ? ' ' : c;
+            // A run of blanks becomes one: a space when all of it is white space, else a control
+            // character, which spoils the number that it stands in or before.
+            if (!platform::is_blank(c) || !platform::is_blank(long_line_.back())) {
+                if (long_line_.size() < line_limit) {
+                    long_line_ += platform::is_white_space(c) ? ' ' : c;
+                }
+            } else if (!platform::is_white_space(c)) {
+                long_line_.back() = c;
             }
         }
         if (!is_unfinished(piece)) {
@@ -146,7 +151,7 @@ bool AsciiReader::read_point_after(char letter, Point& point) {
     }
     std::string_view text = line_.substr(place + 1);
     for (const Axis axis : axes) {
-        text = platform::trim_left(text);
+        text = platform::skip_white_space(text);
         const std::optional<float> real = platform::take_number<float>(text);
         if (!real) {
             return stop(Damage::malformed);
@@ -158,7 +163,7 @@ bool AsciiReader::read_point_after(char letter, Point& point) {
 
 bool AsciiReader::read_vertex(Point& vertex) {
     return next_line_of_facet() && read_point_after('x', vertex) &&
-           (is_finite(vertex * unit_factor_) || stop(Damage::not_finite));
+           (is_finite(scale_(vertex)) || stop(Damage::not_finite));
 }
 
 /// Ends the data at the current line. Returns false.

@@ -11,13 +11,14 @@
 
 #include "stl2mvx/facet.h"
 #include "stl2mvx/reading/stl_file.h"
+#include "stl2mvx/settings.h"
 
 namespace mvx::stl2mvx {
 
 class AsciiReader {
 public:
-    /// Reads `input`, which must be at its start. `unit_factor` turns its unit into millimetres.
-    AsciiReader(StlFile& input, float unit_factor) : input_(&input), unit_factor_(unit_factor) {}
+    /// Reads `input`, which must be at its start. `scale` turns its unit into millimetres.
+    AsciiReader(StlFile& input, const VertexScale& scale) : input_(&input), scale_(scale) {}
 
     /// Reads the next facet as the file has it. False at the end of the data, which damage brings
     /// about as well: that is noted in the input.
@@ -37,7 +38,7 @@ private:
     bool stop(Damage damage);
 
     StlFile* input_;
-    float unit_factor_;
+    VertexScale scale_;
     std::string_view line_;  ///< the current line, from its first word on
     std::int64_t line_number_ = 0;
     bool has_lost_sector_ = false;  ///< up to the current line; no facet is sound after that

@@ -44,26 +44,44 @@ std::int64_t count_records(std::int64_t file_size) {
     return data_size < record_size ? 0 : (data_size + attribute_size) / record_size;
 }
 
-bool ends_inside_record(std::int64_t file_size) {
-    const std::int64_t remainder = (file_size - header_size) % record_size;
-    return remainder > 0 && remainder < record_size - attribute_size;
-}
-
 bool is_unit_vector(const Point& normal) { return is_finite(normal) && !is_foreign_order(normal); }
 
-bool needs_reversing(const Point& first_normal, bool count_fits, bool invert) {
+/// Zero, or of a size that a part can have. A native 12.5 read byte-reversed is far smaller.
+bool is_plausible(float coordinate) {
+    constexpr float smallest = 1e-20F;
+    constexpr float largest = 1e20F;
+    const float size = std::fabs(coordinate);
+    return size == 0 || (size >= smallest && size <= largest);
+}
+
+bool are_plausible(const std::array<Point, 3>& vertices) {
+    return std::ranges::all_of(vertices, [](const Point& vertex) {
+        return is_plausible(vertex.x) && is_plausible(vertex.y) && is_plausible(vertex.z);
+    });
+}
+
+bool needs_reversing(const Facet& first, bool count_fits, bool invert) {
     if (invert) {
-        return !is_foreign_order(first_normal);
+        return !is_foreign_order(first.normal);
     }
-    // Many exporters write zero normals, which tell nothing. The count is the witness then.
-    return is_foreign_order(first_normal) &&
-           (is_unit_vector(byte_reversed(first_normal)) || !count_fits);
+    if (!is_foreign_order(first.normal)) {
+        return false;
+    }
+    const Facet reversed = byte_reversed(first);
+    if (is_unit_vector(reversed.normal)) {
+        return true;
+    }
+    // Many exporters write zero normals, which tell nothing. The coordinates tell where they make
+    // sense in one order only, and the count is the witness where they do not.
+    const bool is_native_plausible = are_plausible(first.vertices);
+    const bool is_reversed_plausible = are_plausible(reversed.vertices);
+    return is_native_plausible != is_reversed_plausible ? is_reversed_plausible : !count_fits;
 }
 
 bool holds_ascii_facet(const std::string& name) {
     StlFile text(name);
     Facet facet;
-    return AsciiReader(text, 1).read_ascii_facet(facet);
+    return AsciiReader(text, {}).read_ascii_facet(facet);
 }
 
 }  // namespace
@@ -75,23 +93,20 @@ bool is_foreign_order(const Point& first_normal) {
 }
 
 BinaryReader::BinaryReader(StlFile& input, const Settings& settings)
-    : input_(&input),
-      unit_factor_(settings.unit_factor()),
-      record_count_(count_records(input.size())) {
+    : input_(&input), scale_(settings.vertex_scale()), record_count_(count_records(input.size())) {
     const std::string_view start = input.bytes().peek(header_size + record_size);
     const auto count = value_at<std::uint32_t>(start, count_offset);
     const bool count_fits = count == record_count_;
-    reversed_ = needs_reversing(value_at<Point>(start, header_size), count_fits, settings.invert);
+    reversed_ = needs_reversing(value_at<Facet>(start, header_size), count_fits, settings.invert);
     input.bytes().skip(std::min<std::size_t>(start.size(), header_size));
 
-    if (count_fits && record_count_ > 0) {
-        return;
-    }
-    if (holds_ascii_facet(input.name())) {
+    if (!(count_fits && record_count_ > 0) && holds_ascii_facet(input.name())) {
         fail("The file ", input.name(), " is an Ascii STL file, not a Binary one");
     }
+    // A count that asks for more records than there are tells of a file cut short, even at the
+    // end of a record. One that asks for fewer is ignored.
     const std::int64_t promised = reversed_ ? byte_reversed(count) : count;
-    if (promised > record_count_ && ends_inside_record(input.size())) {
+    if (promised > record_count_) {
         input.note_damage(Damage::cut_off, "record", record_count_ + 1);
     }
 }
@@ -110,7 +125,7 @@ bool BinaryReader::read_binary_triangle(Facet& facet) {
         facet = byte_reversed(facet);
     }
     for (Point& vertex : facet.vertices) {
-        vertex = vertex * unit_factor_;
+        vertex = scale_(vertex);
         if (!is_finite(vertex)) {
             return stop(Damage::not_finite);
         }

@@ -1,7 +1,7 @@
 /// The reader of binary STL files, in either byte order.
 ///
 /// The size of the file says how many records it holds. Its count field is believed only as a sign:
-/// of the byte order, of a last record that was cut off, and of a file that is not binary at all.
+/// of the byte order, of records that were cut off, and of a file that is not binary at all.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,10 @@ namespace mvx::stl2mvx {
 
 class BinaryReader {
 public:
-    /// Reads the header of `input`, which must be at its start, and decides on the byte order.
+    /// Reads the header of `input`, which must be at its start, and decides on the byte order:
+    /// the one in which the first normal is a unit vector, else the one in which the first
+    /// record's coordinates are plausible numbers, else the native one when the count fits.
+    /// `settings.invert` reverses the first of these tests and skips the others.
     /// Ends the run when the file turns out to be ASCII.
     BinaryReader(StlFile& input, const Settings& settings);
 
@@ -32,7 +35,7 @@ private:
     bool stop(Damage damage);
 
     StlFile* input_;
-    float unit_factor_;
+    VertexScale scale_;
     std::int64_t record_count_ = 0;
     std::int64_t records_read_ = 0;
     bool reversed_ = false;

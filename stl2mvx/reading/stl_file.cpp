@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/filesystem.h"
 #include "platform/text.h"
 #include "stl2mvx/messages.h"
 
@@ -23,6 +24,10 @@ std::string_view describe(Damage damage) {
 }  // namespace
 
 StlFile::StlFile(std::string name) : name_(std::move(name)) {
+    // A pipe or a device would keep the run waiting, or could not be read twice.
+    if (const auto info = platform::file_info(name_); info && !info->is_regular) {
+        fail("The file ", name_, " is not a regular file");
+    }
     if (file_.open(name_, platform::OpenMode::read)) {
         fail(cannot_open(name_));
     }

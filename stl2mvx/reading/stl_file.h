@@ -16,7 +16,7 @@ enum class Damage { malformed, cut_off, not_finite };
 
 class StlFile {
 public:
-    /// Ends the run when the file cannot be opened.
+    /// Ends the run when the file cannot be opened, or is no regular file.
     explicit StlFile(std::string name);
     StlFile(const StlFile&) = delete;
     StlFile& operator=(const StlFile&) = delete;

@@ -36,7 +36,7 @@ Subfile copy_facets(ReadFacet read) {
 }  // namespace
 
 Subfile stl_prepare_ascii(StlFile& input, const Settings& settings) {
-    AsciiReader reader(input, settings.unit_factor());
+    AsciiReader reader(input, settings.ascii_preparation_scale());
     return copy_facets([&](Facet& facet) { return reader.read_ascii_triangle(facet); });
 }
 

@@ -132,7 +132,9 @@ protected:
 
 TEST_F(TemporaryDirectory, IsNamedByTheNumberThatTheZoneDrawsOnce) {
     const std::pair<const char*, std::string> cases[] = {{"000000ff\r\n", "00000100"},
-                                                         {"junk\n", "00000001"}};
+                                                         {"junk\n", "00000001"},
+                                                         {" \tff\n", "00000100"},
+                                                         {"\001ff\n", "00000001"}};
     set_environment("MVXTMP", home.path("deep/er"));
     set_environment("TMP", "never read");
     for (const auto& [counter, number] : cases) {

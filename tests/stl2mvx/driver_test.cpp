@@ -142,6 +142,7 @@ TEST_F(Driver, FailsCleanlyAtEveryWriteOfAFailingDisk) {
             .check =
                 [&](const test::Outcome& outcome) {
                     expect_failure(outcome, "Cannot write file ", {"in.stl", "out.mvx"});
+                    EXPECT_THAT(outcome.out, HasSubstr("\n*** Cannot write file "));
                     EXPECT_EQ(output(), "earlier");
                 },
         });
@@ -173,13 +174,14 @@ TEST(Prompts, TakeTheStartOfAnAnswerAndAskAgainForANumber) {
         [] {
             const bool as_answered = ask_double("Size", 1.25, 2) == -0.1 &&
                                      ask_char("Side", 'l') == 'r' && ask_char("Side", 'l') == 'l' &&
-                                     ask_int("Count", 7) == 7;
+                                     ask_int("Count", 7) == 7 && ask_int("Count", 7) == 7;
             return as_answered ? 0 : 1;
         },
-        " \n -.1mm\r\nright\n\n");
+        " \n -.1mm\r\nright\n\n\0015\n\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out,
-              "*** Size [1.25] : *** Size [1.25] : *** Side [l] : *** Side [l] : *** Count [7] : ");
+              "*** Size [1.25] : *** Size [1.25] : *** Side [l] : *** Side [l] : "
+              "*** Count [7] : *** Count [7] : *** Count [7] : ");
 }
 
 TEST(Prompts, DiscardWhatWasTypedAheadOnATerminal) {

@@ -64,6 +64,8 @@ TEST(MatrixFiles, NeedAllThreePairsOfAView) {
     const std::string text = home.read("work/view");
     home.write("work/view", text.substr(0, text.rfind("6.0")));
     EXPECT_EQ(view_file_read("view", read), Status::read_error);
+    home.write("work/view", std::string(text).insert(text.rfind("6.0"), "\x01"));
+    EXPECT_EQ(view_file_read("view", read), Status::read_error);
 }
 
 TEST(MatrixFiles, ReportEveryFailedWrite) {

@@ -21,6 +21,8 @@ TEST(ToolNames, CarryTheToolAndItsSubTool) {
     EXPECT_EQ(tool_number_from_path("outil12.inf"), 12);
     EXPECT_EQ(tool_number_from_path("C:\\outil3\\x.inf"), 0);
     EXPECT_EQ(tool_number_from_path("5/x"), 5);
+    EXPECT_EQ(tool_number_from_path("outil \t7.inf"), 7);
+    EXPECT_EQ(tool_number_from_path("outil\0017.inf"), 0);
     EXPECT_EQ(tool_number_from_path(""), 0);
 }
 
