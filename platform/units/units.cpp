@@ -10,6 +10,7 @@
 #include "platform/file.h"
 #include "platform/filesystem.h"
 #include "platform/program.h"
+#include "platform/replacement.h"
 #include "platform/text.h"
 #include "platform/units/direct_file.h"
 #include "platform/units/sequential_file.h"
@@ -22,8 +23,16 @@ struct Connection {
     template <typename Kind, typename... Arguments>
     Connection(File opened, bool may_write, std::in_place_type_t<Kind> kind, Arguments... arguments)
         : file(std::move(opened)), writable(may_write), records(kind, file, arguments...) {}
+    template <typename Kind>
+    Connection(Replacement opened, std::in_place_type_t<Kind> kind)
+        : replacement(std::move(opened)),
+          replaces(true),
+          writable(true),
+          records(kind, replacement.file()) {}
 
     File file;
+    Replacement replacement;  ///< holds the file in place of `file` when the unit `replaces`
+    bool replaces = false;
     bool writable;
     std::variant<FormattedFile, SegmentedFile, DirectFile> records;
 };
@@ -93,6 +102,22 @@ bool is_regular_file(std::string_view path) {
 }
 
 template <typename Kind>
+IoStatus open_replacing([[maybe_unused]] UnitEntry& entry) {
+    if constexpr (std::is_same_v<Kind, DirectFile>) {
+        return IoStatus::open_failed;  // its records are not written in sequence
+    } else {
+        Replacement replacement;
+        if (replacement.open(entry.name)) {
+            return IoStatus::open_failed;
+        }
+        entry.connection =
+            std::make_unique<Connection>(std::move(replacement), std::in_place_type<Kind>);
+        close_all_at_exit();
+        return IoStatus::ok;
+    }
+}
+
+template <typename Kind>
 IoStatus open_unit(Unit unit, std::string_view path, Opening opening,
                    std::size_t record_length = 1) {
     if (unit < 0 || record_length == 0) {
@@ -106,6 +131,9 @@ IoStatus open_unit(Unit unit, std::string_view path, Opening opening,
     }
     UnitEntry& entry = table().entries[unit];
     entry.name = path;
+    if (opening == Opening::replaced) {
+        return open_replacing<Kind>(entry);
+    }
 
     // The reader of a pipe must not hold it for writing too, or it would never see its end.
     const bool input_stream = opening == Opening::existing && !is_regular_file(path);
@@ -132,15 +160,34 @@ IoStatus open_unit(Unit unit, std::string_view path, Opening opening,
 IoStatus close_and_keep(Connection& connection) {
     const IoStatus status =
         std::visit([](auto& file) { return file.finish(); }, connection.records);
+    if (connection.replaces) {
+        // A file that lacks a part of what was written goes with the connection, and the old one
+        // stays.
+        if (status != IoStatus::ok) {
+            return status;
+        }
+        return connection.replacement.commit() ? IoStatus::write_failed : IoStatus::ok;
+    }
     return connection.file.close() ? IoStatus::write_failed : status;
 }
 
 IoStatus close_and_remove(Connection& connection, std::string_view path) {
     connection.file = File();  // what was written no longer matters
+    if (connection.replaces) {
+        connection.replacement = Replacement();  // which removes the new file alone
+        return IoStatus::ok;
+    }
     if (!connection.writable || (is_regular_file(path) && remove_file(path))) {
         return IoStatus::delete_failed;
     }
     return IoStatus::ok;
+}
+
+/// How a unit is closed when the program ends before it closed the unit itself: a file that was
+/// to replace another was not finished.
+Closing closing_at_end(Unit unit) {
+    const Connection* const connection = connection_of(unit);
+    return connection != nullptr && connection->replaces ? Closing::remove : Closing::keep;
 }
 
 void print_run_time_error(Unit unit, IoStatus status) {
@@ -176,7 +223,8 @@ IoStatus close_unit(Unit unit, Closing closing) {
 void close_all_units() {
     bool failed = false;
     for (Unit unit = 0; entry_of(unit) != nullptr; ++unit) {
-        if (const IoStatus status = close_unit(unit); status != IoStatus::ok) {
+        if (const IoStatus status = close_unit(unit, closing_at_end(unit));
+            status != IoStatus::ok) {
             print_run_time_error(unit, status);
             failed = true;
         }
@@ -270,7 +318,7 @@ IoStatus write_record(Unit unit, std::string_view bytes) {
 void run_time_error(Unit unit, IoStatus status) {
     print_run_time_error(unit, status);
     // Left open, a file that cannot be written would be reported again at exit.
-    static_cast<void>(close_unit(unit));
+    static_cast<void>(close_unit(unit, closing_at_end(unit)));
     exit_program(exit_failure);
 }
 

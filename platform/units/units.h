@@ -31,6 +31,10 @@ enum class Opening {
     existing,
     existing_or_new,
     emptied,  ///< created when missing
+    /// Written beside the path, as `Replacement` does, for formatted and segmented files. The file
+    /// takes the place of the path when `close_unit` keeps it and all was written; any other end,
+    /// a signal too, removes it, and the file that was there stays as it was.
+    replaced,
 };
 
 enum class Closing { keep, remove };
@@ -47,7 +51,7 @@ enum class Closing { keep, remove };
 /// written is not removed, and neither is a device.
 [[nodiscard]] IoStatus close_unit(Unit unit, Closing closing = Closing::keep);
 
-/// Closes every unit; a failure is a run-time error.
+/// Closes every unit; a failure is a run-time error. A `replaced` file is removed.
 void close_all_units();
 
 // Inquiry.

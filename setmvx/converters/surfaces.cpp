@@ -183,12 +183,17 @@ bool tbl38(Translator& translator, const Entity& entity) {
         return translator.refuse_without(entity.block, SubBlockType::ruled_surface);
     }
     const RuledSurface& surface = *entity.ruled_surface;
+    // Each curve that is none is logged, the second also after the first.
+    bool accepted = true;
     for (std::size_t i = 0; i < surface.curves.size(); ++i) {
         const SetType type = translator.source.type_of(surface.curves[i]);
         if (type != SetType::point && !ingrp(Group::curves, type)) {
-            return translator.refuse(
+            accepted = translator.refuse(
                 entity.block, platform::concat("Curve ", i + 1, " not a curve, =@", number(type)));
         }
+    }
+    if (!accepted) {
+        return false;
     }
     RecordWriter& output = translator.output;
     output.wrtsep(2, 2, RecordKind::ruled_surface);

@@ -4,6 +4,7 @@
 
 #include "platform/filesystem.h"
 #include "platform/text.h"
+#include "platform/units/units.h"
 #include "records/numeric/host_queries.h"
 #include "records/numeric/sequential.h"
 #include "records/numeric/texts.h"
@@ -168,8 +169,9 @@ private:
                 return Text::output_not_opened;
             }
         }
-        if (records::ouvfic(output_unit, name, records::FileMode::replace) !=
-            records::OpenError::none) {
+        // An output that was there stays as it was until the translation has come to its end.
+        if (platform::open_formatted(output_unit, files().output, platform::Opening::replaced) !=
+            platform::IoStatus::ok) {
             return Text::output_not_opened;
         }
         return std::nullopt;

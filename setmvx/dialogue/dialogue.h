@@ -29,10 +29,11 @@ struct Request {
 };
 
 /// Holds the dialogue. For a translation it opens the output, the SET file, the file of `store` and
-/// the log, which are four different files.
+/// the log, which are four different files. The output is written beside its name.
 [[nodiscard]] Request scdial(RecordStore& store);
 
-/// Closes those files. A failure is fatal.
+/// Closes those files, and puts the output in its place. A failure is fatal. A run that ends
+/// otherwise leaves what was under the output's name as it was.
 void scferm(RecordStore& store);
 
 }  // namespace mvx::setmvx

@@ -31,17 +31,19 @@ void erreio(std::string_view routine, int status, Position position) {
     records::errfat(routine, "I/O Erreur % at record %", {status, position});
 }
 
-StoreFile::~StoreFile() {
-    if (content_ == Content::unfinished) {
-        platform::remove_file(name_);
-    }
+void StoreFile::begin(std::string_view routine) {
+    check(unfinished_.create(file_, name_, platform::OpenMode::create_new), routine, name_);
+    content_ = Content::unfinished;
 }
 
 void StoreFile::create(std::string_view name) {
     name_ = name;
-    const bool existed = platform::exists(name_);
+    if (!platform::exists(name_)) {
+        begin("ouvsto");
+        return;
+    }
     check(file_.open(name_, platform::OpenMode::open_or_create), "ouvsto", name_);
-    content_ = existed ? Content::earlier_store : Content::unfinished;
+    content_ = Content::earlier_store;
 }
 
 void StoreFile::open(std::string_view name) {
@@ -52,6 +54,9 @@ void StoreFile::open(std::string_view name) {
 void StoreFile::keep() {
     // Only the close tells that all was written, and pass 3 has still to read the file.
     check(file_.close(), "savsto", name_);
+    if (content_ == Content::unfinished) {
+        check(unfinished_.keep_as(name_), "savsto", name_);  // as it is, and owned no more
+    }
     content_ = Content::kept;
     check(file_.open(name_, platform::OpenMode::read), "savsto", name_);
 }
@@ -61,12 +66,15 @@ void StoreFile::close() {
     if (std::exchange(content_, Content::kept) != Content::kept) {
         check(platform::remove_file(name_), "scferm", name_);
     }
+    unfinished_ = platform::TemporaryName();
 }
 
 void StoreFile::write(Position first, std::span<const Record> records) {
     if (content_ == Content::earlier_store) {
-        content_ = Content::unfinished;
-        check(file_.truncate(0), "putrec", name_);
+        // Made anew, to be owned as a new one is.
+        check(file_.close(), "putrec", name_);
+        check(platform::remove_file(name_), "putrec", name_);
+        begin("putrec");
     }
     const std::string_view bytes(reinterpret_cast<const char*>(records.data()),
                                  records.size_bytes());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/temporary_name.h"
 #include "setmvx/reading/record.h"
 
 namespace mvx::setmvx {
@@ -26,11 +27,11 @@ public:
         std::vector<Record> records;
     };
 
+    /// A file that was begun and not kept is deleted when the store goes, and also when a signal
+    /// ends the program: half a store is of no use to a later run.
     StoreFile() = default;
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
-    /// Deletes a file that was begun and not kept: half a store is of no use to a later run.
-    ~StoreFile();
 
     /// Opens the file for a new store, which `close` deletes unless `keep` is called. The store of
     /// an earlier run stays whole until the first write.
@@ -51,7 +52,11 @@ public:
 private:
     enum class Content { earlier_store, unfinished, kept };
 
+    /// Creates the file, which must not be there.
+    void begin(std::string_view routine);
+
     platform::File file_;
+    platform::TemporaryName unfinished_;  ///< owns the file while it is unfinished
     std::string name_;
     Content content_ = Content::kept;
     std::vector<Page> pages_;

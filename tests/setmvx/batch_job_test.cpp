@@ -122,16 +122,19 @@ protected:
     const std::string set = std::string(part) + "@34,8#34,1.";
 };
 
-TEST_F(FailingDisk, EndsAnInteractiveRunAndLeavesOnlyAWholeStore) {
+TEST_F(FailingDisk, EndsAnInteractiveRunAndLeavesOnlyAWholeStoreAndOutput) {
     const std::string answers = "part.set\ns\n*\n";
     ASSERT_EQ(test::run_in_child(job, answers).status, 0);
     const std::string store = home.read("work/part.sif");
+    const std::string output = home.read("work/part.mvx");
 
+    const auto prepare = [&] { home.write("work/part.mvx", "earlier"); };
     const auto check = [&](const Outcome& outcome) {
         expect_reported(outcome);
         EXPECT_TRUE(!home.exists("work/part.sif") || home.read("work/part.sif") == store);
+        EXPECT_THAT(home.read("work/part.mvx"), testing::AnyOf("earlier", output));
     };
-    EXPECT_GE(test::fail_each_write({[] {}, job, answers, check}), 7);
+    EXPECT_GE(test::fail_each_write({prepare, job, answers, check}), 7);
 }
 
 TEST_F(FailingDisk, NeverLosesABatchJobNorEndsItUndone) {

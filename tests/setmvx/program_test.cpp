@@ -1,6 +1,7 @@
 // Whole runs of setmvx: the dialogue, and the files that it opens.
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/environment.h"
+#include "platform/file.h"
 #include "setmvx/dialogue/texts.h"
 #include "setmvx/driver.h"
 #include "tests/setmvx/program_fixture.h"
@@ -135,18 +137,72 @@ TEST_F(Setmvx, ReloadsAStoreByItsBareName) {
     EXPECT_EQ(output_of("part*\n\n\n"), expected);
 }
 
-TEST_F(Setmvx, LeavesAWholeStoreOrNoneAfterAFatalReport) {
+TEST_F(Setmvx, LeavesTheEarlierOutputAndAWholeStoreOrNoneAfterAFatalReport) {
     output_of("part.set\n\n*\n");
     const std::string store = home.read("work/part.sif");
+    const std::string output = home.read("work/part.mvx");
     home.write("work/part.set", std::string(part) + ",1E3");
     EXPECT_EQ(run("part.set\n\n*\n").status, 1);
     EXPECT_EQ(home.read("work/part.sif"), store);
+    EXPECT_EQ(home.read("work/part.mvx"), output);
 
+    home.remove("work/part.mvx");
     home.write("work/part.set", std::string(part) + std::string(50'000, ',') + "1E3");
     const Outcome outcome = run("part.set\n\n*\n", 10);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.out, HasSubstr("Bad integer"));
-    EXPECT_FALSE(home.exists("work/part.sif"));
+    EXPECT_THAT(home.list("work"), ElementsAre("part.set", "setmvx.log"));
+
+    // Fatal in the middle of the output.
+    home.write("work/part.mvx", output);
+    home.write("work/part.set", std::string(part) + "@2,8,:1,8#2,0.,0.,0.,1.,1.,1.");
+    EXPECT_EQ(run("part.set\nc\n\n").status, 1);
+    EXPECT_EQ(home.read("work/part.mvx"), output);
+    EXPECT_THAT(home.list("work"), ElementsAre("part.mvx", "part.set", "setmvx.log"));
+}
+
+/// A run with room for 20 records in memory, which SIGINT ends at its `n`th write to a file.
+Outcome interrupted(const std::string& answers, int n) {
+    return test::run_in_child(
+        [n] {
+            std::signal(SIGINT, SIG_DFL);
+            platform::set_write_fault(
+                [n, writes = 0]() mutable { return ++writes == n && std::raise(SIGINT) != 0; });
+            return setmvx::run(20);
+        },
+        answers);
+}
+
+TEST_F(Setmvx, LeavesTheEarlierOutputAndNoUnfinishedStoreWhenInterrupted) {
+    home.write("work/part.set", std::string(part) + "@34,8#34,1.");
+    for (const std::string answers : {"part.set\n\n\n", "part.set\n\n*\n"}) {
+        const bool keeps = answers.ends_with("*\n");
+        ASSERT_EQ(run(answers, 20).status, 0);
+        const std::string output = home.read("work/part.mvx");
+        const std::string store = keeps ? home.read("work/part.sif") : "";
+        int n = 1;
+        for (;; ++n) {
+            home.write("work/part.mvx", "earlier");
+            if (home.exists("work/part.sif")) {
+                home.remove("work/part.sif");
+            }
+            const Outcome outcome = interrupted(answers, n);
+            if (outcome.status == 0) {
+                break;
+            }
+            ASSERT_EQ(outcome.status, 128 + SIGINT) << n << outcome.out << outcome.err;
+            // The new output takes the name only once it is whole.
+            EXPECT_THAT(home.read("work/part.mvx"), testing::AnyOf("earlier", output)) << n;
+            // Only a saved store stays, and only once it is whole.
+            const bool store_left = home.exists("work/part.sif");
+            EXPECT_TRUE(!store_left || (keeps && home.read("work/part.sif") == store)) << n;
+            std::vector<std::string> left = home.list("work");
+            std::erase(left, "setmvx.log");
+            std::erase(left, "part.sif");
+            EXPECT_THAT(left, ElementsAre("part.mvx", "part.set")) << n;
+        }
+        EXPECT_GE(n, 5) << answers;
+    }
 }
 
 /// What `output` leaves on a terminal that starts at the foot of its screen, where only a line end

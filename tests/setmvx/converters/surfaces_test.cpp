@@ -222,6 +222,14 @@ TEST(Surfaces, ThatAreLoggedAreNotWrittenAndGiveTheirNumberBack) {
     }
 }
 
+TEST(Surfaces, ARuledSurfaceLogsEachOfItsCurvesThatIsNone) {
+    const Translated result = surfaces(
+        concat("@38,2#132,0.,1.,0.,1.,0.,1.,!4,!2", line, "@31,4#31,0.,0.,0.,1.,0.,0.,0.,1.,0."));
+    EXPECT_EQ(result.headers(), "[2 2 16] (@31,4$1)");
+    EXPECT_THAT(result.entries(), ElementsAre(StartsWith("@38,2 Curve 1 not a curve, =@31"),
+                                              StartsWith("@38,2 Curve 2 not a curve, =@38")));
+}
+
 TEST(Surfaces, ThatCannotBeUnderstoodAreFatal) {
     const std::array<std::string, 3> cases[] = {
         {"@41,2#42,3,0,0,0,0,0,1,1,2,2,0,0.,1.,0.,1.", "tbl41",

@@ -54,6 +54,19 @@ TEST(Frames, StandardOnesTurnThePoint) {
     }
 }
 
+TEST(Frames, SevenIsMadeOfTheNearestSinglesToItsDecimals) {
+    // The unit points give the columns: 0.7071068, 0.4082483, 0.8164966 and 0.5773503 each become
+    // the single-precision value nearest to them.
+    const std::string text = set_file("@2,2,:1,7#2,1.,0.,0.,0.,1.,0.@2,3,:1,7#2,0.,0.,1.,1.,0.,0.");
+    EXPECT_EQ(test::translate(text, for_curves()).output,
+              "    2     0   1    0.00 * (@2,2)\r\n"
+              "  0.70710682868958E+00  0.70710682868958E+00  0.00000000000000E+00 \r\n"
+              " -0.40824830532074E+00  0.40824830532074E+00  0.81649661064148E+00 \r\n"
+              "    2     0   1    0.00 * (@2,3)\r\n"
+              "  0.57735031843185E+00 -0.57735031843185E+00  0.57735031843185E+00 \r\n"
+              "  0.70710682868958E+00  0.70710682868958E+00  0.00000000000000E+00 \r\n");
+}
+
 TEST(Frames, FromABlockTurnAndMoveThePointUnlessItLiesOnASurface) {
     const std::string turned = "@301,3,:1,4#999,1#301,0.,1.,0.,-1.,0.,0.,0.,0.,1.";
     EXPECT_EQ(world_point(",:1,!3", "1.,2.,3.", turned), "-2 1 3");
