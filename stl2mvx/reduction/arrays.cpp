@@ -3,8 +3,6 @@
 #include <exception>
 #include <string_view>
 
-#include "platform/console.h"
-#include "platform/program.h"
 #include "platform/text.h"
 
 namespace mvx::stl2mvx {
@@ -28,12 +26,11 @@ struct Failure<Edge> {
 
 template <typename Element>
 void reserve(std::vector<Element>& elements, std::size_t capacity, std::string_view failure,
-             void (*report)(std::string_view)) {
+             bool on_standard_error) {
     try {
         elements.reserve(capacity);
     } catch (const std::exception&) {
-        report(platform::concat('\a', failure, '[', capacity, "]\n"));
-        platform::exit_program(platform::exit_fatal);
+        throw OutOfMemory{platform::concat('\a', failure, '[', capacity, "]\n"), on_standard_error};
     }
 }
 
@@ -41,13 +38,13 @@ void reserve(std::vector<Element>& elements, std::size_t capacity, std::string_v
 
 template <typename Element>
 WorkArray<Element>::WorkArray(std::size_t capacity) {
-    reserve(elements_, capacity, Failure<Element>::first, platform::console_write_error);
+    reserve(elements_, capacity, Failure<Element>::first, true);
 }
 
 template <typename Element>
 void WorkArray<Element>::grow() {
     reserve(elements_, elements_.capacity() + elements_.capacity() / 3, Failure<Element>::growth,
-            platform::console_write);
+            false);
 }
 
 template class WorkArray<int>;

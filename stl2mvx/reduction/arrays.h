@@ -1,12 +1,20 @@
-/// The work arrays of the reduction. They keep their storage from face to face, and end the
-/// program with status -1 when memory runs out.
+/// The work arrays of the reduction. They keep their storage from face to face, and throw
+/// `OutOfMemory` when memory runs out.
 #pragma once
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace mvx::stl2mvx {
+
+/// Thrown by the work arrays and the mesh when memory runs out. The driver prints `report` and
+/// ends the program with status -1.
+struct OutOfMemory {
+    std::string report;              ///< with its bell and its line end
+    bool on_standard_error = false;  ///< else standard output
+};
 
 /// In place of the index of a vertex, a triangle or an edge.
 inline constexpr int none = -1;

@@ -1,19 +1,10 @@
 #include "stl2mvx/reduction/faces.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
-#include "platform/program.h"
-#include "stl2mvx/messages.h"
 #include "stl2mvx/reduction/contour.h"
 
 namespace mvx::stl2mvx {
-namespace {
-
-constexpr int progress_step = 500;
-
-}  // namespace
 
 FaceWriter::FaceWriter(TriangleMesh& mesh, const Settings& settings, SurfaceFile& output)
     : mesh_(&mesh),
@@ -21,20 +12,24 @@ FaceWriter::FaceWriter(TriangleMesh& mesh, const Settings& settings, SurfaceFile
       plane_tolerance_(settings.tolerance),
       simplification_tolerance_squared_(settings.simplification_tolerance_squared()) {}
 
-int FaceWriter::output_faces() {
+FacesWritten FaceWriter::output_faces(const FaceProgress& progress) {
     face_counter_ = 0;
     loops_.reset(mesh_->vertex_count());
     output_->write_face_group();
     for (int seed = 0; seed < mesh_->triangle_count(); ++seed) {
         if (!mesh_->triangle(seed).assigned()) {
-            grow_face(seed);
-            write_face();
+            if (const auto duplicate = grow_face(seed)) {
+                return {face_counter_, duplicate};
+            }
+            if (!write_face(progress) && progress.forced_closure) {
+                progress.forced_closure();
+            }
         }
     }
-    return face_counter_;
+    return {face_counter_};
 }
 
-void FaceWriter::grow_face(int seed) {
+std::optional<std::array<int, 2>> FaceWriter::grow_face(int seed) {
     origin_ = mesh_->position(mesh_->triangle(seed).v[0]);
     normal_ = mesh_->triangle(seed).normal;
     ++face_counter_;
@@ -48,15 +43,14 @@ void FaceWriter::grow_face(int seed) {
             }
             const int vertex = mesh_->triangle(neighbour).other_vertex(member);
             if (vertex == none) {
-                print("\a*** ERROR : duplicate triangles(", triangles_[next], ',', neighbour,
-                      ")\n");
-                platform::exit_program(platform::exit_fatal);
+                return std::array{triangles_[next], neighbour};
             }
             if (is_coplanar(mesh_->position(vertex))) {
                 join_face(neighbour);
             }
         }
     }
+    return std::nullopt;
 }
 
 void FaceWriter::join_face(int triangle) {
@@ -81,25 +75,22 @@ void FaceWriter::collect_boundary() {
     }
 }
 
-void FaceWriter::write_face() {
+bool FaceWriter::write_face(const FaceProgress& progress) {
     if (face_counter_ % group_size == 0) {
         output_->write_face_group();
     }
-    if (face_counter_ % progress_step == 0) {
-        print("*** Faces : ", face_counter_, '\r');
+    if (progress.face_begun) {
+        progress.face_begun(face_counter_);
     }
     output_->write_plane(normal_);
     if (triangles_.count() == 1) {
         write_triangle_face(mesh_->triangle(triangles_[0]));
-        return;
+        return true;
     }
     collect_boundary();
-    const bool all_closed = loops_.chain_loops(boundary_, [this](std::span<const int> chain) {
+    return loops_.chain_loops(boundary_, [this](std::span<const int> chain) {
         loops_.split_loops(chain, [this](std::span<const int> loop) { write_contour(loop); });
     });
-    if (!all_closed && !std::exchange(warned_of_forced_closure_, true)) {
-        print("\a*** WARNING: some contours have been forced to closeness.\n");
-    }
 }
 
 void FaceWriter::write_triangle_face(const Triangle& triangle) {

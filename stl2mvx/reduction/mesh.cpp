@@ -5,9 +5,6 @@
 #include <new>
 #include <utility>
 
-#include "platform/console.h"
-#include "platform/program.h"
-
 namespace mvx::stl2mvx {
 
 bool check_triangle(Facet& facet) {
@@ -95,8 +92,7 @@ void TriangleMesh::add_triangle_list() {
     try {
         triangle_lists_.emplace_back();
     } catch (const std::bad_alloc&) {
-        platform::console_write_error("\a*** ERROR in Vertex::Vertex : new IntArray(10)\n");
-        platform::exit_program(platform::exit_fatal);
+        throw OutOfMemory{"\a*** ERROR in Vertex::Vertex : new IntArray(10)\n", true};
     }
 }
 

@@ -1,6 +1,7 @@
 /// The triangles of one subfile, with welded vertices and links to their neighbours.
 ///
-/// Every edge joins at most two triangles, and the links are mutual.
+/// Every edge joins at most two triangles, and the links are mutual. When the list of a new vertex
+/// cannot be made, `OutOfMemory` is thrown.
 #pragma once
 
 #include <array>

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/console.h"
+#include "platform/program.h"
 #include "stl2mvx/messages.h"
 #include "stl2mvx/reading/stl_file.h"
 #include "stl2mvx/reduction/faces.h"
@@ -40,19 +42,43 @@ void load(SubfileReader& reader, TriangleMesh& mesh) {
     });
 }
 
-}  // namespace
+/// Writes the faces of the mesh, shows how far it has come, and returns their number.
+int write_faces(FaceWriter& faces, bool& warned_of_forced_closure) {
+    constexpr int progress_step = 500;
+    const FacesWritten written = faces.output_faces({
+        .face_begun =
+            [](int face) {
+                if (face % progress_step == 0) {
+                    print("*** Faces : ", face, '\r');
+                }
+            },
+        .forced_closure =
+            [&] {
+                if (!std::exchange(warned_of_forced_closure, true)) {
+                    print("\a*** WARNING: some contours have been forced to closeness.\n");
+                }
+            },
+    });
+    if (written.duplicate) {
+        const auto [first, second] = *written.duplicate;
+        print("\a*** ERROR : duplicate triangles(", first, ',', second, ")\n");
+        platform::exit_program(platform::exit_fatal);
+    }
+    return written.faces;
+}
 
-Conversion reduce(const Settings& settings, SurfaceFile& output) {
+Conversion reduce_subfiles(const Settings& settings, SurfaceFile& output) {
     SubfileList list;
     Conversion prepared = prepare(settings, list);
 
     TriangleMesh mesh;
     FaceWriter faces(mesh, settings, output);
+    bool warned_of_forced_closure = false;
     std::int64_t reduced = 0;
-    while (const std::optional<Subfile> subfile = list.pop()) {
-        if (subfile->count > settings.subfile_limit && subfile->separable) {
+    while (std::optional<Subfile> subfile = list.pop()) {
+        if (subfile->count > settings.subfile_limit) {
             announce("SPLITTING", *subfile);
-            split_subfile(*subfile, list);
+            split_subfile(std::move(*subfile), list);
         } else if (subfile->count > 0) {
             SubfileReader reader(*subfile);
             if (!reader.is_open()) {
@@ -61,11 +87,26 @@ Conversion reduce(const Settings& settings, SurfaceFile& output) {
             announce("REDUCING", *subfile);
             mesh.reset(std::min(prepared.triangles, settings.subfile_limit));
             load(reader, mesh);
-            print("*** Polygonal faces : ", faces.output_faces(), '\n');
+            print("*** Polygonal faces : ", write_faces(faces, warned_of_forced_closure), '\n');
             reduced += subfile->count;
         }
     }
     return prepared;
+}
+
+}  // namespace
+
+Conversion reduce(const Settings& settings, SurfaceFile& output) {
+    try {
+        return reduce_subfiles(settings, output);
+    } catch (const OutOfMemory& failure) {
+        if (failure.on_standard_error) {
+            platform::console_write_error(failure.report);
+        } else {
+            print(failure.report);
+        }
+        platform::exit_program(platform::exit_fatal);
+    }
 }
 
 }  // namespace mvx::stl2mvx

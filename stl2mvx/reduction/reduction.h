@@ -2,6 +2,9 @@
 ///
 /// The triangles wait in subfiles, which are halved until each is small enough for the memory. The
 /// smallest is handled first. None is left behind, however the run ends.
+///
+/// The reduction prints its progress. When memory runs out, or a face meets two triangles on the
+/// same vertices, it prints why and ends the program with status -1.
 #pragma once
 
 #include "stl2mvx/conversion.h"

@@ -1,6 +1,8 @@
 /// The bounding box of a subfile, and the plane that halves it.
 #pragma once
 
+#include <limits>
+
 #include "stl2mvx/facet.h"
 
 namespace mvx::stl2mvx {
@@ -16,6 +18,18 @@ struct Box {
         max = {max_real(p.x, max.x), max_real(p.y, max.y), max_real(p.z, max.z)};
     }
 };
+
+/// Holds nothing: the first point that it includes is all of it.
+inline constexpr Box no_box = [] {
+    constexpr float far = std::numeric_limits<float>::infinity();
+    return Box{.min = {far, far, far}, .max = {-far, -far, -far}};
+}();
+
+/// The point by which a cut places a triangle, summed from the last vertex.
+[[nodiscard]] constexpr Point centroid(const Facet& facet) {
+    const auto& [a, b, c] = facet.vertices;
+    return (c + b + a) / 3;
+}
 
 /// The plane through the middle of a box's longest side, and the two halves that it makes.
 struct Cut {

@@ -1,24 +1,9 @@
 #include "stl2mvx/subfiles/split.h"
 
-#include <limits>
 #include <utility>
 
 namespace mvx::stl2mvx {
 namespace {
-
-float centroid(const Facet& facet, Axis axis) {
-    return (facet.vertices[2].*axis + facet.vertices[1].*axis + facet.vertices[0].*axis) / 3;
-}
-
-Box box_of_centroids(const Subfile& subfile) {
-    constexpr float far = std::numeric_limits<float>::infinity();
-    Box box{.min = {far, far, far}, .max = {-far, -far, -far}};
-    SubfileReader(subfile).for_each([&](const Facet& facet) {
-        box.include(
-            {centroid(facet, &Point::x), centroid(facet, &Point::y), centroid(facet, &Point::z)});
-    });
-    return box;
-}
 
 /// Whether halving `box` again and again comes to a cut that runs between the centroids.
 bool can_separate(Box box, const Box& centroids) {
@@ -37,24 +22,60 @@ bool can_separate(Box box, const Box& centroids) {
     }
 }
 
-void insert_half(Subfile half, const Subfile& parent, SubfileList& list) {
-    if (half.count == parent.count) {
-        half.separable = can_separate(half.box, box_of_centroids(half));
+/// The halves of a cut that leaves one of them empty: the other takes the parent's file as it is.
+void hand_on(Subfile parent, const Cut& cut, bool to_upper, SubfileList& list) {
+    Subfile lower{.id = 2 * parent.id, .box = cut.lower};
+    Subfile upper{.id = 2 * parent.id + 1, .box = cut.upper};
+    Subfile& whole = to_upper ? upper : lower;
+    whole.count = parent.count;
+    whole.centroids = parent.centroids;
+    whole.separable = can_separate(whole.box, whole.centroids);
+    whole.name = std::move(parent.name);
+    list.insert(std::move(lower));
+    list.insert(std::move(upper));
+}
+
+void split_across(const Subfile& parent, const Cut& cut, SubfileList& list) {
+    SubfileWriter lower(2 * parent.id);
+    SubfileWriter upper(2 * parent.id + 1);
+    SubfileReader(parent).for_each([&](const Facet& facet) {
+        (centroid(facet).*cut.axis > cut.middle ? upper : lower).write(facet);
+    });
+    list.insert(lower.finish(cut.lower));
+    list.insert(upper.finish(cut.upper));
+}
+
+/// The first half of the triangles, and the rest. Neither can be separated either.
+void split_in_order(const Subfile& parent, SubfileList& list) {
+    SubfileWriter lower(2 * parent.id);
+    SubfileWriter upper(2 * parent.id + 1);
+    const std::int64_t lower_count = parent.count / 2;
+    SubfileReader(parent).for_each(
+        [&](const Facet& facet) { (lower.count() < lower_count ? lower : upper).write(facet); });
+    for (SubfileWriter* half : {&lower, &upper}) {
+        Subfile subfile = half->finish(parent.box);
+        subfile.separable = false;
+        list.insert(std::move(subfile));
     }
-    list.insert(std::move(half));
 }
 
 }  // namespace
 
-void split_subfile(const Subfile& parent, SubfileList& list) {
+void split_subfile(Subfile parent, SubfileList& list) {
+    if (!parent.separable) {
+        split_in_order(parent, list);
+        return;
+    }
+    // The centroids' box tells whether the cut leaves a half empty, as it does again and again
+    // when a triangle lies far from the others.
     const Cut cut(parent.box);
-    SubfileWriter lower(2 * parent.id);
-    SubfileWriter upper(2 * parent.id + 1);
-    SubfileReader(parent).for_each([&](const Facet& facet) {
-        (centroid(facet, cut.axis) > cut.middle ? upper : lower).write(facet);
-    });
-    insert_half(lower.finish(cut.lower), parent, list);
-    insert_half(upper.finish(cut.upper), parent, list);
+    const bool any_lower = parent.centroids.min.*cut.axis <= cut.middle;
+    const bool any_upper = parent.centroids.max.*cut.axis > cut.middle;
+    if (any_lower && any_upper) {
+        split_across(parent, cut, list);
+    } else {
+        hand_on(std::move(parent), cut, any_upper, list);
+    }
 }
 
 }  // namespace mvx::stl2mvx

@@ -26,6 +26,8 @@ struct Subfile {
     SubfileId id = 0;
     Box box;
     std::int64_t count = 0;
+    /// That of the triangles' centroids, which tells a cut without reading the file.
+    Box centroids = no_box;
     /// False when no halving of the box would ever part the triangles.
     bool separable = true;
     platform::TemporaryName name;
@@ -41,6 +43,7 @@ public:
         std::memcpy(room, &facet, sizeof facet);
         writer_.commit(room + sizeof facet);
         ++subfile_.count;
+        subfile_.centroids.include(centroid(facet));
     }
 
     [[nodiscard]] std::int64_t count() const { return subfile_.count; }

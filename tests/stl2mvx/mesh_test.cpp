@@ -85,10 +85,15 @@ TEST(Mesh, LinksTwoTrianglesOnAnEdgeAndNoMore) {
     EXPECT_EQ(mesh.triangle_across(0, 3), none);
 }
 
-TEST(WorkArray, EndsTheProgramWhenMemoryIsRefused) {
-    const test::Outcome outcome = test::run_in_child([] { return IntArray(SIZE_MAX).count(); });
-    EXPECT_EQ(outcome.status, 255);
-    EXPECT_EQ(outcome.err, "\a*** ERROR in IntArray::IntArray : new int[18446744073709551615]\n");
+TEST(WorkArray, ThrowsTheReportForStandardErrorWhenMemoryIsRefused) {
+    try {
+        static_cast<void>(IntArray(SIZE_MAX));
+        ADD_FAILURE() << "no failure";
+    } catch (const OutOfMemory& failure) {
+        EXPECT_EQ(failure.report,
+                  "\a*** ERROR in IntArray::IntArray : new int[18446744073709551615]\n");
+        EXPECT_TRUE(failure.on_standard_error);
+    }
 }
 
 }  // namespace

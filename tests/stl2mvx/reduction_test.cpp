@@ -1,18 +1,26 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <numeric>
+#include <optional>
+#include <regex>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "platform/program.h"
+#include "stl2mvx/messages.h"
+#include "stl2mvx/reduction/faces.h"
+#include "stl2mvx/subfiles/split.h"
 #include "stl2mvx/subfiles/subfile.h"
 #include "tests/stl2mvx/models.h"
 
 namespace mvx::stl2mvx {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -166,16 +174,110 @@ TEST_F(Reduction, HalvesTheLongestSideAndTakesTheSmallestSubfileFirst) {
     EXPECT_THAT(home_.list("job"), IsEmpty());
 }
 
-TEST_F(Reduction, SplitsPastEmptyHalvesButNotWhatCannotBeSeparated) {
+TEST_F(Reduction, SplitsPastEmptyHalves) {
     Model far_apart = sheet({"##"});
     far_apart.push_back(facet_of({1e30F, 0, 0}, {1e30F, 1, 0}, {1e30F, 0, 1}));
     EXPECT_EQ(convert_in_subfiles_of(2, far_apart).status, 0);
     EXPECT_EQ(area_of(faces_of(output())), 2.5);
+}
+
+TEST_F(Reduction, HandsTheWholeSubfileOnWhenACutLeavesAHalfEmpty) {
+    const test::Outcome outcome = test::run_in_child([] {
+        SubfileWriter writer(1);
+        for (float x = 0; x < 3; ++x) {
+            writer.write(facet_of({x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}));
+        }
+        Subfile parent = writer.finish({.min = {0, 0, 0}, .max = {10, 1, 1}});
+        const std::string parent_name(parent.name.text());
+        SubfileList list;
+        split_subfile(std::move(parent), list);
+        while (const std::optional<Subfile> half = list.pop()) {
+            const std::string_view name = half->name.text();
+            print(half->id, ' ', half->count, ' ', static_cast<int>(half->box.min.x), ' ',
+                  static_cast<int>(half->box.max.x), ' ',
+                  name.empty()          ? "none"
+                  : name == parent_name ? "parent's"
+                                        : "new",
+                  '\n');
+        }
+        return 0;
+    });
+    EXPECT_EQ(outcome.out, "3 0 5 10 none\n2 3 0 5 parent's\n");
+    EXPECT_THAT(home_.list("job"), IsEmpty());
+}
+
+/// The triangle counts of the REDUCING lines.
+std::vector<int> reduced_counts(const std::string& console) {
+    const std::regex line(R"(\*\*\* REDUCING subfile_\d+ \((\d+) triangles\))");
+    std::vector<int> counts;
+    for (auto match = std::sregex_iterator(console.begin(), console.end(), line);
+         match != std::sregex_iterator(); ++match) {
+        counts.push_back(std::stoi((*match)[1]));
+    }
+    return counts;
+}
+
+TEST_F(Reduction, SplitsWhatNoCutCanSeparateInTheOrderOfItsTriangles) {
+    // Nine triangles, none near another, whose centroids all lie at the origin.
+    Model pinwheel;
+    for (float k = 1; k <= 9; ++k) {
+        const Point p{k, 1, 0};
+        const Point q{-1, k, 1};
+        pinwheel.push_back(facet_of(p, q, Point{} - p - q));
+    }
+    const test::Outcome outcome = convert_in_subfiles_of(2, pinwheel);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.out, HasSubstr("*** SPLITTING subfile_1 (9 triangles)...\n"
+                                       "*** SPLITTING subfile_3 (9 triangles)...\n"
+                                       "*** SPLITTING subfile_6 (4 triangles)...\n"
+                                       "*** REDUCING subfile_13 (2 triangles)...\n"));
+    EXPECT_THAT(reduced_counts(outcome.out), ElementsAre(2, 2, 2, 1, 2));
+    EXPECT_EQ(faces_of(output()).size(), 9);
 
     const Model heap(5, facet_of({-1, -1, 0}, {1, -1, 0}, {0, 2, 0}));
-    EXPECT_THAT(convert_in_subfiles_of(2, heap).out,
-                HasSubstr("*** REDUCING subfile_2 (5 triangles)...\n*** Polygonal faces : 1\n"));
+    EXPECT_THAT(reduced_counts(convert_in_subfiles_of(2, heap).out), ElementsAre(2, 1, 2));
+    EXPECT_EQ(faces_of(output()).size(), 3);
     EXPECT_THAT(home_.list("job"), IsEmpty());
+}
+
+TEST_F(Reduction, FacesTellWhatBecameOfThemAndPrintNothing) {
+    const test::Outcome outcome = test::run_in_child([] {
+        // Two neighbours in one plane, whose links are then spoilt as the mesh itself never would.
+        const auto spoilt = [](const std::function<void(TriangleMesh&)>& spoil) {
+            static TriangleMesh mesh;
+            mesh.reset();
+            static_cast<void>(mesh.add_triangle(facet_of({0, 0, 0}, {1, 0, 0}, {0, 1, 0})));
+            static_cast<void>(mesh.add_triangle(facet_of({1, 0, 0}, {1, 1, 0}, {0, 1, 0})));
+            spoil(mesh);
+            return &mesh;
+        };
+        SurfaceFile output("faces.mvx");
+        std::vector<int> begun;
+        int forced = 0;
+        const FaceProgress progress{.face_begun = [&](int face) { begun.push_back(face); },
+                                    .forced_closure = [&] { ++forced; }};
+
+        // The second has the first one's vertices.
+        FaceWriter faces(*spoilt([](TriangleMesh& mesh) {
+            mesh.triangle(1).v = {0, 1, 2};
+        }),
+                         settings_for(Format::binary, reducing), output);
+        const FacesWritten repeated = faces.output_faces(progress);
+        const bool told_of_repeat = repeated.duplicate == std::array{0, 1} && repeated.faces == 1 &&
+                                    begun.empty() && forced == 0;
+
+        // The first has the second also across the edge from (0, 0) to (1, 0), which then is no
+        // boundary, and the loop cannot close.
+        FaceWriter open(*spoilt([](TriangleMesh& mesh) { mesh.triangle(0).neighbour[2] = 1; }),
+                        settings_for(Format::binary, reducing), output);
+        const FacesWritten forced_open = open.output_faces(progress);
+        const bool told_of_closure = !forced_open.duplicate && forced_open.faces == 1 &&
+                                     begun == std::vector{1} && forced == 1;
+        return told_of_repeat && told_of_closure ? 0 : 1;
+    });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "");
 }
 
 TEST_F(Reduction, TakesTwoHundredThousandTrianglesAtOnceThoughTheyShareNoVertex) {
