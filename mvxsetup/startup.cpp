@@ -7,7 +7,7 @@
 #include "core/forfile.h"
 #include "mvxsetup/controls/window_manager.h"
 #include "mvxsetup/services/files.h"
-#include "mvxsetup/services/string_table.h"
+#include "mvxsetup/state.h"
 #include "mvxsetup/windows/setup_window.h"
 #include "mvxsetup/windows/zfns.h"
 #include "mvxsetup/zdsetup.h"
@@ -31,16 +31,19 @@ constexpr std::string_view log_file_name = "setup.log";
 /// While one exists, reports appear in message boxes.
 class ReportsOnScreen {
 public:
-    explicit ReportsOnScreen(kit::WindowManager& manager) {
-        error_system().set_window_manager(&manager);
-        set_window_error_system(&error_system());
+    ReportsOnScreen(SetupState& state, kit::WindowManager& manager) : state_(state) {
+        state.errors.set_window_manager(&manager);
+        state.windows.errors = &state.errors;
     }
     ReportsOnScreen(const ReportsOnScreen&) = delete;
     ReportsOnScreen& operator=(const ReportsOnScreen&) = delete;
     ~ReportsOnScreen() {
-        set_window_error_system(nullptr);
-        error_system().set_window_manager(nullptr);
+        state_.windows.errors = nullptr;
+        state_.errors.set_window_manager(nullptr);
     }
+
+private:
+    SetupState& state_;
 };
 
 std::string log_path() {
@@ -72,54 +75,56 @@ void enter_home() {
 }
 
 // These reports come before any text is loaded, and so are in English.
-void load_strings() {
+void load_strings(StringTable& strings, ErrorSystem& errors) {
     const std::string default_file = concat(string_file_base, '.', default_language);
     const std::string language = core::get_variable("MVXLANG").value_or("");
     if (!language.empty() && language != default_language) {
-        if (string_table().load(concat(string_file_base, '.', language)) == FileStatus::ok) {
+        if (strings.load(concat(string_file_base, '.', language)) == FileStatus::ok) {
             return;
         }
-        error_system().ReportError(Report::error, Answer::ok, "Error",
-                                   "No string file for language: '%s'. Using default.", {language});
+        errors.ReportError(Report::error, Answer::ok, "Error",
+                           "No string file for language: '%s'. Using default.", {language});
     }
-    if (string_table().load(default_file) != FileStatus::ok) {
-        error_system().ReportError(Report::critical, Answer::ok, "Critical Error",
-                                   "Program file not found: %s", {default_file});
+    if (strings.load(default_file) != FileStatus::ok) {
+        errors.ReportError(Report::critical, Answer::ok, "Critical Error",
+                           "Program file not found: %s", {default_file});
     }
 }
 
-void load_data_file() {
+void load_data_file(SetupState& state) {
     std::string path = concat("?TXT", platform::separator, data_file_name);
     static_cast<void>(core::resolve_file(path, max_path));
     if (file_test(path) != FileStatus::ok) {
-        error_system().ReportError(Report::critical, Answer::ok,
-                                   string_table().text(error_section, critical_title_key),
-                                   string_table().text(error_section, "ERR_NOFILE"), {path});
+        state.errors.ReportError(Report::critical, Answer::ok,
+                                 state.strings.text(error_section, critical_title_key),
+                                 state.strings.text(error_section, "ERR_NOFILE"), {path});
     }
-    open_data_file(path, LoadFlag::warn);
+    open_data_file(state.windows, path, LoadFlag::warn);
 }
 
 }  // namespace
 
 int run(std::vector<std::string> command_line) {
+    SetupState state;
     // This host reports no previous instance: every start is one of its own.
-    return kit::WinMain({.command_line = std::move(command_line)}, setup_program(),
-                        application_main);
+    return kit::WinMain(
+        {.command_line = std::move(command_line)}, setup_program(state),
+        [&state](kit::Application& application) { return application_main(application, state); });
 }
 
-int application_main(kit::Application& application) {
+int application_main(kit::Application& application, SetupState& state) {
     application.window_manager =
         std::make_unique<WindowManager>(application.display, application.event_manager);
-    const ReportsOnScreen reports(*application.window_manager);
-    error_system().open_log(log_path());
+    const ReportsOnScreen reports(state, *application.window_manager);
+    state.errors.open_log(log_path());
 
     const bool first_run = follow_options(application.arguments);
     if (first_run) {
         platform::console_write("Running Setup for the first time...\n");
     }
-    setup_startup();
+    setup_startup(state);
 
-    auto window = std::make_unique<SetupWindow>();
+    auto window = std::make_unique<SetupWindow>(state);
     window->first_run = first_run;
     add_window(application.window_manager.get(), std::move(window));
     application.event_manager.put({.type = setup_events::show_install_paths});
@@ -127,12 +132,12 @@ int application_main(kit::Application& application) {
     return platform::exit_success;
 }
 
-void setup_startup() {
+void setup_startup(SetupState& state) {
     enter_home();
     platform::set_environment("MVXUSER", "Setup");
     platform::set_environment("MVX_PAUSE", "yes");
-    load_strings();
-    load_data_file();
+    load_strings(state.strings, state.errors);
+    load_data_file(state);
 }
 
 }  // namespace mvx::mvxsetup

@@ -5,6 +5,9 @@
 
 namespace mvx::mvxsetup {
 
-[[nodiscard]] kit::Program setup_program();
+struct SetupState;
+
+/// The program's objects take their part of `state`, which must outlive every object of the kit.
+[[nodiscard]] kit::Program setup_program(SetupState& state);
 
 }  // namespace mvx::mvxsetup

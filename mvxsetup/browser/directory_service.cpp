@@ -38,31 +38,6 @@ constexpr std::array<std::pair<kit::Request, std::string_view>, 8> caption_keys{
     {browser_requests::cancel_caption, "CANCEL"},
 }};
 
-/// What the services have in common. It is forgotten with the last of them.
-struct Shared {
-    int services = 0;
-    std::vector<std::string> previous_directories;  ///< the newest first
-    bool looked_for_texts = false;
-};
-
-Shared& shared() {
-    static Shared instance;
-    return instance;
-}
-
-std::string text_or_key(std::string_view key) {
-    return service_text(key, Fallback::key).value_or("");
-}
-
-void remember_directory(std::string_view name) {
-    std::vector<std::string>& previous = shared().previous_directories;
-    const std::string directory(platform::directory_prefix(name));
-    if (!directory.empty() && std::ranges::find(previous, directory) == previous.end()) {
-        previous.insert(previous.begin(), directory);
-        previous.resize(std::min(previous.size(), max_previous_directories));
-    }
-}
-
 template <typename Function>
 void replace_if_given(Function& function, const Function& replacement) {
     if (replacement) {
@@ -72,21 +47,19 @@ void replace_if_given(Function& function, const Function& replacement) {
 
 }  // namespace
 
-QuickChoiceLists& quick_choice_lists() {
-    static QuickChoiceLists instance;
-    return instance;
-}
-
-std::optional<std::string> service_text(std::string_view key, Fallback fallback) {
+std::optional<std::string> service_text(DirectoryServices& services, std::string_view key,
+                                        Fallback fallback) {
     if (text_section_index(service_section) == core::no_section &&
-        !std::exchange(shared().looked_for_texts, true)) {
+        !std::exchange(services.looked_for_texts, true)) {
         core::load_text_file("mvxdso.$MVXLANG", "?TXT");
     }
     const auto text = text_value(text_section_index(service_section), key);
     return std::optional<std::string>(!text && fallback == Fallback::key ? key : text);
 }
 
-DirectoryService::DirectoryService(const std::optional<ServiceRequest>& request) {
+DirectoryService::DirectoryService(DirectoryServices& services,
+                                   const std::optional<ServiceRequest>& request)
+    : services_(services) {
     if (core::get_variable("ENHANCEDSO")) {
         window_.hooks.label = workzone_label;
     }
@@ -96,12 +69,26 @@ DirectoryService::DirectoryService(const std::optional<ServiceRequest>& request)
     for (const auto& [caption, key] : caption_keys) {
         window_.information(caption, text_or_key(key));
     }
-    ++shared().services;
+    ++services_.count;
 }
 
 DirectoryService::~DirectoryService() {
-    if (--shared().services == 0) {
-        shared() = {};
+    if (--services_.count == 0) {
+        services_.previous_directories.clear();
+        services_.looked_for_texts = false;
+    }
+}
+
+std::string DirectoryService::text_or_key(std::string_view key) const {
+    return service_text(services_, key, Fallback::key).value_or("");
+}
+
+void DirectoryService::remember_directory(std::string_view chosen) const {
+    std::vector<std::string>& previous = services_.previous_directories;
+    const std::string directory(platform::directory_prefix(chosen));
+    if (!directory.empty() && std::ranges::find(previous, directory) == previous.end()) {
+        previous.insert(previous.begin(), directory);
+        previous.resize(std::min(previous.size(), max_previous_directories));
     }
 }
 
@@ -150,7 +137,7 @@ void DirectoryService::set_up_quick_choices() {
         window_.information(browser_requests::remove_quick_choice, {});
         quick_choice_count_ = 0;
     }
-    const QuickChoiceLists& lists = quick_choice_lists();
+    const QuickChoiceLists& lists = services_.quick_choice_lists;
     add_quick_choice(QuickChoice::startup, "BTN_STARTUP", lists.startup);
     add_quick_choice(QuickChoice::previous, "BTN_PREVIOUS");
     add_quick_choice(QuickChoice::surface, "BTN_SURFACE", lists.surface);
@@ -171,7 +158,7 @@ void DirectoryService::add_quick_choice(QuickChoice choice, std::string_view key
         .target = this,
         .empty_choice = text_or_key("NULL_CHOICE")});
     if (choice == QuickChoice::previous) {
-        button->set_values(shared().previous_directories);
+        button->set_values(services_.previous_directories);
     } else {
         button->set_values_from_text(names, ";, ");
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mvxsetup/browser/file_service_window.h"
 #include "mvxsetup/browser/name_check.h"
@@ -33,9 +34,6 @@ struct QuickChoiceLists {
     std::string gamme;
 };
 
-/// The lists of this process. They start empty.
-[[nodiscard]] QuickChoiceLists& quick_choice_lists();
-
 struct ServiceRequest {
     kit::Object* requester = nullptr;
     kit::EventCode reply_event = 0;  ///< carries the chosen name to the requester
@@ -46,8 +44,17 @@ struct ServiceRequest {
     BrowserHooks hooks;  ///< each one that is set replaces the window's
 };
 
+/// What the services of a program have in common.
+struct DirectoryServices {
+    int count = 0;                                  ///< the services that exist
+    std::vector<std::string> previous_directories;  ///< the newest first; forgotten with the last
+    bool looked_for_texts = false;                  ///< the same
+    QuickChoiceLists quick_choice_lists;            ///< empty until the program fills them
+};
+
 /// The text of `key` in the service's section, which is loaded from mvxdso.<MVXLANG> on first need.
-[[nodiscard]] std::optional<std::string> service_text(std::string_view key, Fallback fallback);
+[[nodiscard]] std::optional<std::string> service_text(DirectoryServices& services,
+                                                      std::string_view key, Fallback fallback);
 
 /// Never shown itself: it is the target of its window's events.
 class DirectoryService : public kit::Object {
@@ -56,8 +63,9 @@ public:
     static constexpr kit::EventCode quick_choice_made = 10001;
 
     /// ENHANCEDSO has the window label directories with `workzone_label`, and BLOCKDSO has it
-    /// ignore clicks on directories and drives.
-    explicit DirectoryService(const std::optional<ServiceRequest>& request = std::nullopt);
+    /// ignore clicks on directories and drives. `services` must outlive the service.
+    explicit DirectoryService(DirectoryServices& services,
+                              const std::optional<ServiceRequest>& request = std::nullopt);
     ~DirectoryService() override;
 
     /// A name that does not suit the mode is reported and `kit::events::refused`. A good one
@@ -76,6 +84,10 @@ private:
     void add_quick_choice(QuickChoice choice, std::string_view key, std::string_view names = {});
     void follow_quick_choice(const ButtonWindow& button) const;
     kit::EventCode take_name(const std::string& chosen);
+    [[nodiscard]] std::string text_or_key(std::string_view key) const;
+    void remember_directory(std::string_view chosen) const;
+
+    DirectoryServices& services_;
 
     FileServiceWindow window_;
     ServiceRequest request_;

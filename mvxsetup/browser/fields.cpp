@@ -5,7 +5,7 @@
 #include "mvxsetup/kit/application.h"
 #include "mvxsetup/services/files.h"
 #include "mvxsetup/services/paths.h"
-#include "mvxsetup/services/string_table.h"
+#include "mvxsetup/state.h"
 #include "mvxsetup/windows/zfns.h"
 #include "platform/utf8.h"
 
@@ -23,11 +23,17 @@ bool has_asterisk(std::string_view path) { return path.find('*') != std::string_
 
 }  // namespace
 
-FileField::FileField(const kit::Definition& definition) : Button(definition) { set_up(); }
+FileField::FileField(const kit::Definition& definition, SetupState& state)
+    : Button(definition), strings_(state.strings), service_(state.directory_services) {
+    set_up();
+}
 
-FileField::FileField(kit::Region region, kit::ButtonFlags kind, kit::ObjectFlags object_flags,
-                     kit::UserFunction on_press, std::string_view bitmap_name)
-    : Button(region, "", kind, object_flags) {
+FileField::FileField(SetupState& state, kit::Region region, kit::ButtonFlags kind,
+                     kit::ObjectFlags object_flags, kit::UserFunction on_press,
+                     std::string_view bitmap_name)
+    : Button(region, "", kind, object_flags),
+      strings_(state.strings),
+      service_(state.directory_services) {
     user_function = std::move(on_press);
     load_bitmap(bitmap_name);
     set_up();
@@ -94,8 +100,7 @@ void FileField::set_must_exist(bool must_exist) {
 }
 
 void FileField::set_empty_text(std::string_view key) {
-    empty_text_ =
-        platform::first_characters(string_table().text(field_section, key), max_empty_text);
+    empty_text_ = platform::first_characters(strings_.text(field_section, key), max_empty_text);
     store_and_show(value_);
 }
 
@@ -128,7 +133,8 @@ void FileField::keep_end_visible() {
     refresh();
 }
 
-DirectoryField::DirectoryField(const kit::Definition& definition) : FileField(definition) {
+DirectoryField::DirectoryField(const kit::Definition& definition, SetupState& state)
+    : FileField(definition, state) {
     set_mode(ServiceMode::directory_any);
     set_empty_text("NODIR");
 }
@@ -139,7 +145,7 @@ void DirectoryField::open_service() {
 }
 
 void DirectoryField::set_value(std::string_view path) {
-    std::string directory = with_separator(path);
+    std::string directory = with_separator(shown_path(path));
     if (directory.size() > max_path) {
         directory = with_separator(directory.substr(0, max_path - 1));
     }

@@ -9,16 +9,20 @@
 
 namespace mvx::mvxsetup {
 
+struct SetupState;
+
 namespace field_events {
 inline constexpr kit::EventCode pressed = 10100;
 inline constexpr kit::EventCode reply = 10101;  ///< from the service; carries the chosen name
 }  // namespace field_events
 
+/// Takes its words and its service from `state`, which must outlive it.
 class FileField : public kit::Button {
 public:
-    explicit FileField(const kit::Definition& definition);
-    FileField(kit::Region region, kit::ButtonFlags kind, kit::ObjectFlags object_flags,
-              kit::UserFunction on_press = {}, std::string_view bitmap_name = {});
+    FileField(const kit::Definition& definition, SetupState& state);
+    FileField(SetupState& state, kit::Region region, kit::ButtonFlags kind,
+              kit::ObjectFlags object_flags, kit::UserFunction on_press = {},
+              std::string_view bitmap_name = {});
 
     kit::EventCode event(const kit::Event& event) override;
     /// The text requests get and set the value.
@@ -52,6 +56,7 @@ private:
     kit::EventCode take_reply(std::string_view path);
     void keep_end_visible();
 
+    const StringTable& strings_;
     ServiceRequest request_;
     kit::Object* change_target_ = nullptr;
     kit::EventCode change_event_ = kit::events::none;
@@ -61,10 +66,10 @@ private:
     DirectoryService service_;
 };
 
-/// Its value ends with '\', unless it is empty.
+/// Its value is in the form of `shown_path`, and ends with '\' unless it is empty.
 class DirectoryField : public FileField {
 public:
-    explicit DirectoryField(const kit::Definition& definition);
+    DirectoryField(const kit::Definition& definition, SetupState& state);
 
     void open_service() override;
     /// Drops a name that is not valid, and notifies every change.

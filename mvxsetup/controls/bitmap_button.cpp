@@ -1,7 +1,6 @@
 #include "mvxsetup/controls/bitmap_button.h"
 
 #include "mvxsetup/controls/notification.h"
-#include "mvxsetup/services/string_table.h"
 #include "mvxsetup/windows/dtuidlg.h"
 
 namespace mvx::mvxsetup {
@@ -10,17 +9,22 @@ const StockKind ok_kind{"ok2", "BTN_OK", dialog_events::ok};
 const StockKind cancel_kind{"cancel2", "BTN_CANCEL", dialog_events::cancel};
 const StockKind help_kind{"help1", "BTN_HELP", dialog_events::help};
 
-BitmapButton::BitmapButton(const kit::Definition& definition)
-    : Button(definition), off_bitmap_(&bitmap_cache().find_or_load("")), on_bitmap_(off_bitmap_) {
+BitmapButton::BitmapButton(const kit::Definition& definition, BitmapCache& bitmaps)
+    : Button(definition),
+      bitmaps_(bitmaps),
+      off_bitmap_(&bitmaps.find_or_load("")),
+      on_bitmap_(off_bitmap_) {
     take_over_input();
 }
 
-BitmapButton::BitmapButton(kit::Region region, const BitmapNames& bitmaps, std::string_view text,
-                           ButtonEvents sent, kit::ButtonFlags kind, kit::ObjectFlags object_flags)
+BitmapButton::BitmapButton(BitmapCache& bitmaps, kit::Region region, const BitmapNames& names,
+                           std::string_view text, ButtonEvents sent, kit::ButtonFlags kind,
+                           kit::ObjectFlags object_flags)
     : Button(region, text, kind, object_flags),
       events(sent),
-      off_bitmap_(&bitmap_cache().find_or_load(bitmaps.off)),
-      on_bitmap_(&bitmap_cache().find_or_load(bitmaps.on)) {
+      bitmaps_(bitmaps),
+      off_bitmap_(&bitmaps.find_or_load(names.off)),
+      on_bitmap_(&bitmaps.find_or_load(names.on)) {
     take_over_input();
     BitmapButton::refresh_bitmap();
 }
@@ -55,14 +59,14 @@ void BitmapButton::set_state(bool on) {
 }
 
 void BitmapButton::set_off_bitmap(std::string_view bitmap_name) {
-    off_bitmap_ = &bitmap_cache().find_or_load(bitmap_name);
+    off_bitmap_ = &bitmaps_.find_or_load(bitmap_name);
     if (!state_) {
         refresh_bitmap();
     }
 }
 
 void BitmapButton::set_on_bitmap(std::string_view bitmap_name) {
-    on_bitmap_ = &bitmap_cache().find_or_load(bitmap_name);
+    on_bitmap_ = &bitmaps_.find_or_load(bitmap_name);
     if (state_) {
         refresh_bitmap();
     }
@@ -76,12 +80,13 @@ void BitmapButton::refresh_bitmap() {
     event({kit::events::redisplay});
 }
 
-void make_stock_button(BitmapButton& button, const StockKind& kind, kit::EventCode event) {
+void make_stock_button(BitmapButton& button, const StringTable& strings, const StockKind& kind,
+                       kit::EventCode event) {
     button.set_off_bitmap(kind.bitmap);
     button.set_on_bitmap(kind.bitmap);
     button.events = {.toggle = event, .choose = event};
     button.flags.clear(kit::ObjectFlag::centred | kit::ObjectFlag::right_aligned);
-    button.set_text(string_table().text(generic_section, kind.text_key));
+    button.set_text(strings.text(generic_section, kind.text_key));
 }
 
 }  // namespace mvx::mvxsetup

@@ -6,6 +6,7 @@
 
 #include "mvxsetup/controls/bitmap_cache.h"
 #include "mvxsetup/kit/button.h"
+#include "mvxsetup/state.h"
 
 namespace mvx::mvxsetup {
 
@@ -22,12 +23,14 @@ struct BitmapNames {
     std::string on;
 };
 
-/// A select toggles the button, and a double click chooses it. It starts off.
+/// A select toggles the button, and a double click chooses it. It starts off. Its pictures come
+/// from `bitmaps`, which must outlive it.
 class BitmapButton : public kit::Button {
 public:
-    explicit BitmapButton(const kit::Definition& definition);
-    BitmapButton(kit::Region region, const BitmapNames& bitmaps, std::string_view text,
-                 ButtonEvents sent, kit::ButtonFlags kind, kit::ObjectFlags object_flags);
+    BitmapButton(const kit::Definition& definition, BitmapCache& bitmaps);
+    BitmapButton(BitmapCache& bitmaps, kit::Region region, const BitmapNames& names,
+                 std::string_view text, ButtonEvents sent, kit::ButtonFlags kind,
+                 kit::ObjectFlags object_flags);
 
     /// Flips the state, and sends the toggle event.
     virtual void toggle(const kit::Event& event);
@@ -50,6 +53,7 @@ public:
 private:
     void take_over_input();
 
+    BitmapCache& bitmaps_;
     const BitmapEntry* off_bitmap_;
     const BitmapEntry* on_bitmap_;
     bool state_ = false;
@@ -67,20 +71,23 @@ extern const StockKind cancel_kind;
 extern const StockKind help_kind;
 
 /// Gives a button the picture and the left-aligned text of its kind, and one event for all presses.
-void make_stock_button(BitmapButton& button, const StockKind& kind, kit::EventCode event);
+void make_stock_button(BitmapButton& button, const StringTable& strings, const StockKind& kind,
+                       kit::EventCode event);
 
+/// Takes its picture and its words from `state`.
 template <const StockKind& kind>
 class StockButton : public BitmapButton {
 public:
-    explicit StockButton(const kit::Definition& definition) : BitmapButton(definition) {
-        make_stock_button(*this, kind, kind.event);
+    StockButton(const kit::Definition& definition, SetupState& state)
+        : BitmapButton(definition, state.bitmaps) {
+        make_stock_button(*this, state.strings, kind, kind.event);
     }
-    StockButton(kit::Region region, kit::EventCode sent)
-        : BitmapButton(region, {}, "", {},
+    StockButton(SetupState& state, kit::Region region, kit::EventCode sent)
+        : BitmapButton(state.bitmaps, region, {}, "", {},
                        kit::ButtonFlag::momentary | kit::ButtonFlag::double_click |
                            kit::ButtonFlag::fit_height,
                        {}) {
-        make_stock_button(*this, kind, sent);
+        make_stock_button(*this, state.strings, kind, sent);
     }
 };
 

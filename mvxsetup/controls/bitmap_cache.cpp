@@ -26,9 +26,4 @@ const BitmapEntry& BitmapCache::find_or_load(std::string_view name) {
     return found != entries_.end() ? *found : entries_.emplace_back(name);
 }
 
-BitmapCache& bitmap_cache() {
-    static BitmapCache instance;
-    return instance;
-}
-
 }  // namespace mvx::mvxsetup

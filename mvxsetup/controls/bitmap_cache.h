@@ -38,7 +38,4 @@ private:
     std::deque<BitmapEntry> entries_;
 };
 
-/// The cache of this process.
-[[nodiscard]] BitmapCache& bitmap_cache();
-
 }  // namespace mvx::mvxsetup

@@ -50,9 +50,10 @@ ButtonEvents completed(const ButtonEvents& events, const ButtonEvents& defaults)
 
 }  // namespace
 
-ListItem::ListItem(void* object, const BitmapNames& bitmaps, ButtonEvents sent,
+ListItem::ListItem(BitmapCache& bitmaps, void* object, const BitmapNames& names, ButtonEvents sent,
                    kit::ButtonFlags kind, kit::ObjectFlags object_flags, std::uint16_t selection)
-    : BitmapButton({.width = item_width}, bitmaps, "", sent, kind, object_flags), object_(object) {
+    : BitmapButton(bitmaps, {.width = item_width}, names, "", sent, kind, object_flags),
+      object_(object) {
     status.set(kit::StatusFlag::owner_drawn);
     user_status = selection;
 }
@@ -103,21 +104,24 @@ ListItem* ListItem::previous_item(Items which) const {
     return item_from(previous(), &kit::Object::previous, which);
 }
 
-ItemList::ItemList(const kit::Definition& definition) : VerticalList(definition) { set_up(); }
+ItemList::ItemList(const kit::Definition& definition, BitmapCache& bitmaps)
+    : VerticalList(definition) {
+    set_up(bitmaps);
+}
 
-ItemList::ItemList(kit::Region region, kit::WindowFlags list_flags, kit::ObjectFlags object_flags,
-                   kit::AdvancedFlags advanced)
+ItemList::ItemList(BitmapCache& bitmaps, kit::Region region, kit::WindowFlags list_flags,
+                   kit::ObjectFlags object_flags, kit::AdvancedFlags advanced)
     : VerticalList(region, "", object_flags) {
     window_flags = list_flags;
     advanced_flags = advanced;
-    set_up();
+    set_up(bitmaps);
 }
 
-void ItemList::set_up() {
+void ItemList::set_up(BitmapCache& bitmaps) {
     user_status = multiple_selection;
     window_flags.set(kit::WindowFlag::pictured_entries);
     end_item_ = &emplace<ListItem>(
-        nullptr, BitmapNames{}, ButtonEvents{},
+        bitmaps, nullptr, BitmapNames{}, ButtonEvents{},
         kit::ButtonFlag::momentary | kit::ButtonFlag::double_click | kit::ButtonFlag::flat,
         kit::ObjectFlags{}, multiple_selection);
     configure({});

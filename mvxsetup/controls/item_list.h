@@ -18,8 +18,8 @@ enum class Items { all, selected };
 
 class ListItem : public BitmapButton {
 public:
-    ListItem(void* object, const BitmapNames& bitmaps, ButtonEvents sent, kit::ButtonFlags kind,
-             kit::ObjectFlags object_flags, std::uint16_t selection);
+    ListItem(BitmapCache& bitmaps, void* object, const BitmapNames& names, ButtonEvents sent,
+             kit::ButtonFlags kind, kit::ObjectFlags object_flags, std::uint16_t selection);
 
     void draw() override;
     /// With Control, only this item changes. With Shift, the items between it and the nearest
@@ -61,8 +61,9 @@ struct ItemListSettings {
 
 class ItemList : public kit::VerticalList {
 public:
-    explicit ItemList(const kit::Definition& definition);
-    explicit ItemList(kit::Region region, kit::WindowFlags list_flags = {},
+    /// The end item's pictures come from `bitmaps`, which must outlive the list.
+    ItemList(const kit::Definition& definition, BitmapCache& bitmaps);
+    explicit ItemList(BitmapCache& bitmaps, kit::Region region, kit::WindowFlags list_flags = {},
                       kit::ObjectFlags object_flags = {}, kit::AdvancedFlags advanced = {});
 
     /// The end item stays last.
@@ -85,7 +86,7 @@ public:
     void update_all();
 
 private:
-    void set_up();
+    void set_up(BitmapCache& bitmaps);
 
     ItemListSettings settings_;
     ListItem* end_item_ = nullptr;

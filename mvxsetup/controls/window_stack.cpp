@@ -72,9 +72,4 @@ void WindowStack::dump() const {
     }
 }
 
-WindowStack& window_stack() {
-    static WindowStack instance;
-    return instance;
-}
-
 }  // namespace mvx::mvxsetup

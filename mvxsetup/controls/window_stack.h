@@ -41,7 +41,4 @@ private:
     std::vector<kit::Window*> entries_;
 };
 
-/// The stack of this process.
-[[nodiscard]] WindowStack& window_stack();
-
 }  // namespace mvx::mvxsetup

@@ -7,7 +7,8 @@
 
 namespace mvx::kit {
 
-int WinMain(Launch launch, const Program& program, int (*main_routine)(Application& application)) {
+int WinMain(Launch launch, const Program& program,
+            const std::function<int(Application& application)>& main_routine) {
     if (launch.previous_instance) {
         return platform::exit_failure;
     }

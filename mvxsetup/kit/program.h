@@ -1,6 +1,7 @@
 /// What a program gives the kit, and the entry point that runs it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,10 +14,11 @@ namespace mvx::kit {
 
 class Application;
 
-/// A row of the object table: how to build one kind of object from its definition.
+/// A row of the object table: how to build one kind of object from its definition. The function
+/// may hold what the program gives its objects.
 struct ObjectKind {
     KindId id;
-    std::unique_ptr<Object> (*create)(const Definition& definition);
+    std::function<std::unique_ptr<Object>(const Definition& definition)> create;
     std::string_view class_name;
 };
 
@@ -33,7 +35,7 @@ struct NumberedFunction {
 };
 
 struct Program {
-    std::span<const ObjectKind> object_table;
+    std::vector<ObjectKind> object_table;
     std::span<const NumberedFunction> user_functions;
     void (*initialise)() = [] {};  ///< runs whenever a window manager is built
 };
@@ -46,6 +48,7 @@ struct Launch {
 
 /// Builds the application, runs `main_routine` in it and returns its result. Beside a previous
 /// instance it returns 1 at once.
-int WinMain(Launch launch, const Program& program, int (*main_routine)(Application& application));
+int WinMain(Launch launch, const Program& program,
+            const std::function<int(Application& application)>& main_routine);
 
 }  // namespace mvx::kit

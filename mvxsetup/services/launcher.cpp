@@ -22,18 +22,6 @@ using CommandLine = std::optional<std::string>;
 constexpr std::size_t max_command = 384;
 constexpr std::size_t cache_size = 128;
 
-/// The programs that run others, each kept once it has been found.
-struct Starters {
-    std::string main_program;
-    std::string interpreter;
-    std::string procedure_runner;
-};
-
-Starters& starters() {
-    static Starters instance;
-    return instance;
-}
-
 bool has_any(Launch flags, Launch wanted) {
     return (static_cast<std::uint16_t>(flags) & static_cast<std::uint16_t>(wanted)) != 0;
 }
@@ -83,8 +71,7 @@ bool is_path(std::string_view name) {
     return name.find_first_of("?./\\") == 0 || name.find(":\\") == 1 || name.find(":/") == 1;
 }
 
-CommandLine interpreter_line() {
-    Starters& found = starters();
+CommandLine interpreter_line(Starters& found) {
     if (!locate("?EXE/mvxmain.exe", found.main_program) ||
         !locate(platform::command_interpreter, found.interpreter)) {
         return std::nullopt;
@@ -97,8 +84,8 @@ CommandLine traced(std::string line) {
     return line;
 }
 
-CommandLine through_interpreter(std::string_view command) {
-    const CommandLine interpreter = interpreter_line();
+CommandLine through_interpreter(Starters& starters, std::string_view command) {
+    const CommandLine interpreter = interpreter_line(starters);
     return interpreter ? traced(concat(*interpreter, " /C ", command)) : std::nullopt;
 }
 
@@ -106,8 +93,9 @@ std::string with_arguments(std::string_view program, std::string_view arguments)
     return concat(program, arguments.empty() ? "" : " ", arguments);
 }
 
-CommandLine through_runner(std::string_view procedure, std::string_view arguments) {
-    std::string& runner = starters().procedure_runner;
+CommandLine through_runner(Starters& starters, std::string_view procedure,
+                           std::string_view arguments) {
+    std::string& runner = starters.procedure_runner;
     // Expanding an unset variable would make a report of its own.
     const bool named = core::get_variable("MVXCMD") && locate("$MVXCMD", runner, Reporting::silent);
     if (!named && !locate("?EXE/mvdcmd01.exe", runner)) {
@@ -118,7 +106,7 @@ CommandLine through_runner(std::string_view procedure, std::string_view argument
     return line;
 }
 
-CommandLine looked_up(std::string_view command) {
+CommandLine looked_up(Starters& starters, std::string_view command) {
     if (command.size() > max_command) {
         core::error_hook(concat("MVXexec : command too long '", command, "'\n"));
         return std::nullopt;
@@ -127,32 +115,32 @@ CommandLine looked_up(std::string_view command) {
     const std::string_view arguments = text_after(command, ' ', 1).value_or("");
     if (is_path(name)) {
         if (const auto path = resolved(std::string(name))) {
-            return through_interpreter(with_arguments(path_word(*path), arguments));
+            return through_interpreter(starters, with_arguments(path_word(*path), arguments));
         }
         core::error_hook(concat("MVXexec : could not find '", name, "'\n"));
         return std::nullopt;
     }
     if (resolved(concat("?PROCDATA/", name, ".prc"))) {
-        return through_runner(name, arguments);
+        return through_runner(starters, name, arguments);
     }
     if (const auto program = resolved(concat("?EXE/", name, ".exe"))) {
         return traced(with_arguments(path_word(*program), arguments));
     }
     if (const auto batch_file = resolved(concat("?/", name, ".bat"))) {
-        return through_interpreter(with_arguments(path_word(*batch_file), arguments));
+        return through_interpreter(starters, with_arguments(path_word(*batch_file), arguments));
     }
     core::trace_hook(concat("MVXexec : could not find an executable file for '", command, "'\n"));
-    return through_interpreter(command);
+    return through_interpreter(starters, command);
 }
 
 }  // namespace
 
-int MVXexec(std::string_view command, std::string_view title, Launch flags) {
+int MVXexec(Starters& starters, std::string_view command, std::string_view title, Launch flags) {
     if (has_any(flags, Launch::unchanged)) {
         return run_process(command, title, flags);
     }
-    const CommandLine line =
-        has_any(flags, Launch::interpreter) ? interpreter_line() : looked_up(command);
+    const CommandLine line = has_any(flags, Launch::interpreter) ? interpreter_line(starters)
+                                                                 : looked_up(starters, command);
     return line ? run_process(*line, title, flags) : launch_failed;
 }
 

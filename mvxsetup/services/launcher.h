@@ -32,10 +32,18 @@ enum class Launch : std::uint16_t {
 /// What a start that failed returns in place of an id or an exit code.
 inline constexpr int launch_failed = -1;
 
+/// The programs that run others, each kept once it has been found.
+struct Starters {
+    std::string main_program;
+    std::string interpreter;
+    std::string procedure_runner;
+};
+
 /// Runs a command of at most 384 characters, whose first word is a path or the name of a procedure
 /// on ?PROCDATA, a program on ?EXE or a batch file on the PATH. Paths, batch files and what is not
-/// found go to the command interpreter, under mvxmain.exe. Returns what `run_process` does.
-int MVXexec(std::string_view command, std::string_view title, Launch flags);
+/// found go to the command interpreter, under mvxmain.exe, which are found once and kept in
+/// `starters`. Returns what `run_process` does.
+int MVXexec(Starters& starters, std::string_view command, std::string_view title, Launch flags);
 
 enum class Reporting { silent, report };
 

@@ -10,16 +10,6 @@ namespace {
 constexpr std::string_view formats_section = "formats";
 constexpr int format_columns = 2;
 
-struct Formatter {
-    std::optional<ColumnTable> formats;
-    int column = 0;
-};
-
-Formatter& formatter() {
-    static Formatter instance;
-    return instance;
-}
-
 const core::MessageStore* texts() { return core::text_store().get(); }
 const core::MessageStore* parameters() { return core::parameter_store().get(); }
 
@@ -51,8 +41,7 @@ std::optional<std::string_view> parameter_value(int section, std::string_view ke
     return core::get_message_value(parameters(), section, key);
 }
 
-std::string format_message(int section, int slot) {
-    Formatter& state = formatter();
+std::string format_message(Formatter& state, int section, int slot) {
     if (!state.formats) {
         state.formats = column_table(std::nullopt, texts(), formats_section, format_columns);
     }
@@ -61,13 +50,12 @@ std::string format_message(int section, int slot) {
                          : std::string(message);
 }
 
-core::Status set_format_column(int column) {
-    Formatter& state = formatter();
+core::Status set_format_column(Formatter& state, int column) {
     state.column = column;
     const bool exists = state.formats && column >= 0 && column < state.formats->columns;
     return exists ? core::Status::ok : core::Status::failed;
 }
 
-int format_column() { return formatter().column; }
+int format_column(const Formatter& formatter) { return formatter.column; }
 
 }  // namespace mvx::mvxsetup

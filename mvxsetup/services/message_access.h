@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/status.h"
+#include "mvxsetup/services/column_table.h"
 
 namespace mvx::mvxsetup {
 
@@ -21,12 +22,18 @@ namespace mvx::mvxsetup {
 [[nodiscard]] std::optional<std::string_view> text_value(int section, std::string_view key);
 [[nodiscard]] std::optional<std::string_view> parameter_value(int section, std::string_view key);
 
+/// The "formats" section of the text store, once it is read, and the column of it that applies.
+struct Formatter {
+    std::optional<ColumnTable> formats;
+    int column = 0;
+};
+
 /// A message of the text store, with its fields replaced from the current column of the "formats"
 /// section. That section is read once, by the first call that finds it.
-[[nodiscard]] std::string format_message(int section, int slot);
+[[nodiscard]] std::string format_message(Formatter& formatter, int section, int slot);
 
 /// Sets the current column in any case; fails unless the formats are read and have that column.
-core::Status set_format_column(int column);
-[[nodiscard]] int format_column();
+core::Status set_format_column(Formatter& formatter, int column);
+[[nodiscard]] int format_column(const Formatter& formatter);
 
 }  // namespace mvx::mvxsetup

@@ -1,5 +1,6 @@
 #include "mvxsetup/services/paths.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/environ.h"
@@ -96,6 +97,20 @@ std::string_view without_separator(std::string_view path) {
     }
     const std::string_view cut = path.substr(0, path.size() - 1);
     return cut.empty() || cut.ends_with(':') ? path : cut;
+}
+
+std::string shown_path(std::string_view path) {
+    const std::string_view drive = platform::fixed_drive;
+    if (platform::equal_ignoring_case(path.substr(0, drive.size()), drive) &&
+        (path.size() == drive.size() || platform::is_separator(path[drive.size()]))) {
+        path.remove_prefix(drive.size());
+        if (path.empty()) {
+            return std::string{platform::separator};
+        }
+    }
+    std::string shown(path);
+    std::ranges::replace(shown, '/', platform::separator);
+    return shown;
 }
 
 PathList path_list_first(std::string_view list) { return {std::string(list)}; }

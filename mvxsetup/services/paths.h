@@ -42,6 +42,10 @@ enum class PathPart : int {
 /// `path` without its trailing separator, unless it is a root.
 [[nodiscard]] std::string_view without_separator(std::string_view path);
 
+/// The one form in which the program shows a path: '\' for each separator, and no drive, since
+/// the one drive is the root. "c:/data" gives "\data".
+[[nodiscard]] std::string shown_path(std::string_view path);
+
 /// A walk over a directory list, whose elements blanks, commas and semicolons separate.
 struct PathList {
     std::string rest;

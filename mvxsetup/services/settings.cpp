@@ -31,7 +31,7 @@ std::string expanded(std::string text, std::size_t size) {
 }
 
 std::string directory_in(std::string_view name) {
-    return with_separator(expanded(variable(name), max_path));
+    return with_separator(shown_path(expanded(variable(name), max_path)));
 }
 
 /// A directory is expanded when it is loaded, and must come out as the one that the user chose.
@@ -54,8 +54,8 @@ Status save_settings(const std::vector<Setting>& settings, bool& changed) {
 }  // namespace
 
 void InstallPathsRecord::load() {
-    *this = {.home = variable("MVXHOME"),
-             .bin = variable("MVXBIN"),
+    *this = {.home = shown_path(variable("MVXHOME")),
+             .bin = shown_path(variable("MVXBIN")),
              .host = expanded(variable("MVXHOST", max_host), max_host)};
 }
 
@@ -63,7 +63,7 @@ void DataOutRecord::load() {
     *this = {};
     PathList directories = path_list_first(expanded("?PP", max_path + 1));
     while (const std::optional<std::string> directory = path_list_next(directories)) {
-        ppdir = with_separator(*directory);
+        ppdir = with_separator(shown_path(*directory));
     }
     dataout = directory_in("MVXDATAOUT");
 }

@@ -56,9 +56,4 @@ std::string StringTable::text(std::string_view section, std::string_view key) co
     return lookup(section, key, Fallback::key).value_or("");
 }
 
-StringTable& string_table() {
-    static StringTable instance;
-    return instance;
-}
-
 }  // namespace mvx::mvxsetup

@@ -40,7 +40,4 @@ private:
     bool missed_a_file_ = false;
 };
 
-/// The table of this process, empty until the start-up loads it.
-[[nodiscard]] StringTable& string_table();
-
 }  // namespace mvx::mvxsetup

@@ -11,8 +11,9 @@ constexpr int dialog_note = 65532;
 
 }  // namespace
 
-DtuiDialog::DtuiDialog(std::string_view window_name, std::string_view section, LoadFlags load_flags)
-    : DtuiWindow(window_name, section, load_flags) {
+DtuiDialog::DtuiDialog(SetupState& state, std::string_view window_name, std::string_view section,
+                       LoadFlags load_flags)
+    : DtuiWindow(state, window_name, section, load_flags) {
     advanced_flags.set(kit::AdvancedFlag::modal | kit::AdvancedFlag::fixed_size);
     const auto wire = [this](std::string_view key, kit::EventCode posted) {
         wire_named_button(*this, key, lookup_text(key), posted);

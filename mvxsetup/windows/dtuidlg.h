@@ -15,7 +15,8 @@ inline constexpr kit::EventCode help = 10003;
 
 class DtuiDialog : public DtuiWindow {
 public:
-    DtuiDialog(std::string_view window_name, std::string_view section, LoadFlags load_flags);
+    DtuiDialog(SetupState& state, std::string_view window_name, std::string_view section,
+               LoadFlags load_flags);
 
     kit::EventCode event(const kit::Event& event) override;
 

@@ -2,7 +2,7 @@
 
 #include "mvxsetup/kit/application.h"
 #include "mvxsetup/kit/controls.h"
-#include "mvxsetup/services/string_table.h"
+#include "mvxsetup/state.h"
 #include "mvxsetup/windows/zfns.h"
 #include "platform/console.h"
 #include "platform/program.h"
@@ -13,17 +13,6 @@ namespace {
 
 /// An object with this number is a note for whoever edits the data file, and is never shown.
 constexpr int window_note = 65534;
-
-struct Shared {
-    std::optional<kit::DataFile> data_file;
-    std::string data_file_path;
-    ErrorSystem* errors = nullptr;
-};
-
-Shared& shared() {
-    static Shared instance;
-    return instance;
-}
 
 /// Prints a failure, or ends the program with it, as the flags ask.
 void report_load_failure(LoadFlags flags, std::string_view message) {
@@ -37,36 +26,37 @@ void report_load_failure(LoadFlags flags, std::string_view message) {
 
 }  // namespace
 
-std::string open_data_file(std::optional<std::string_view> path, LoadFlags flags) {
-    if (shared().data_file && (!path || *path == shared().data_file_path)) {
-        return shared().data_file_path;
+std::string open_data_file(WindowFiles& windows, std::optional<std::string_view> path,
+                           LoadFlags flags) {
+    if (windows.data_file && (!path || *path == windows.data_file_path)) {
+        return windows.data_file_path;
     }
-    shared().data_file_path = path.value_or("");
+    windows.data_file_path = path.value_or("");
     const kit::DataFile& file =
-        shared().data_file.emplace(kit::DataFile::read(shared().data_file_path));
+        windows.data_file.emplace(kit::DataFile::read(windows.data_file_path));
     if (!file.error().empty()) {
         if (flags.has(LoadFlag::warn | LoadFlag::fatal)) {
             platform::console_write_error(
-                platform::concat(shared().data_file_path, ": ", file.error(), '\n'));
+                platform::concat(windows.data_file_path, ": ", file.error(), '\n'));
         }
         report_load_failure(
             flags, platform::concat(flags.has(LoadFlag::fatal) ? "Error" : "Warning",
-                                    " - error finding file '", shared().data_file_path, "'\n"));
+                                    " - error finding file '", windows.data_file_path, "'\n"));
     }
-    return shared().data_file_path;
+    return windows.data_file_path;
 }
 
-void set_window_error_system(ErrorSystem* errors) { shared().errors = errors; }
-
-DtuiWindow::DtuiWindow(std::string_view window_name, std::string_view section, LoadFlags load_flags)
-    : load_flags_(load_flags), own_section_(section) {
+DtuiWindow::DtuiWindow(SetupState& state, std::string_view window_name, std::string_view section,
+                       LoadFlags load_flags)
+    : state_(state), load_flags_(load_flags), own_section_(section) {
     DtuiWindow::load_window(window_name);
     DtuiWindow::set_sections();
     delete_object(*this, window_note);
 }
 
-DtuiWindow::DtuiWindow(kit::Region region, std::string_view section, LoadFlags load_flags)
-    : Window(region), load_flags_(load_flags), own_section_(section) {
+DtuiWindow::DtuiWindow(SetupState& state, kit::Region region, std::string_view section,
+                       LoadFlags load_flags)
+    : Window(region), state_(state), load_flags_(load_flags), own_section_(section) {
     emplace<kit::Border>();
     emplace<kit::MaximizeButton>();
     emplace<kit::SystemButton>();
@@ -99,12 +89,13 @@ void DtuiWindow::close_window() {
 
 bool DtuiWindow::load_window(std::string_view window_name) {
     name = window_name;
-    if (shared().data_file && shared().data_file->error().empty()) {
+    const WindowFiles& windows = state_.windows;
+    if (windows.data_file && windows.data_file->error().empty()) {
         if (std::optional<kit::DataFile>& images = kit::application().image_storage; !images) {
-            images = shared().data_file;
+            images = windows.data_file;
             owns_image_storage_ = true;
         }
-        load(*shared().data_file);
+        load(*windows.data_file);
     } else {
         status.set(kit::StatusFlag::read_error);
     }
@@ -117,19 +108,20 @@ bool DtuiWindow::load_window(std::string_view window_name) {
 
 void DtuiWindow::fail_loading() {
     status.set(kit::StatusFlag::read_error);
-    report_load_failure(load_flags_, platform::concat("Error loading: ", name,
-                                                      " from: ", shared().data_file_path, '\n'));
+    report_load_failure(
+        load_flags_,
+        platform::concat("Error loading: ", name, " from: ", state_.windows.data_file_path, '\n'));
 }
 
 std::string DtuiWindow::lookup_text(std::string_view key) const {
     for (const std::string* const section : {&own_section_, &general_section_}) {
         if (!section->empty()) {
-            if (const auto text = string_table().lookup(*section, key, Fallback::none)) {
+            if (const auto text = state_.strings.lookup(*section, key, Fallback::none)) {
                 return *text;
             }
         }
     }
-    return string_table().text(errors_section_, key);
+    return state_.strings.text(errors_section_, key);
 }
 
 std::optional<Answer> DtuiWindow::report_error(std::optional<std::string_view> key,
@@ -148,11 +140,12 @@ std::optional<Answer> DtuiWindow::report(Report severity, std::string_view title
                                          const Arguments& arguments, Answers buttons) const {
     const std::string text = key ? format_report(lookup_text(*key), arguments)
                                  : "!! Internal error - null format given !!";
-    if (shared().errors == nullptr) {
+    ErrorSystem* const errors = state_.windows.errors;
+    if (errors == nullptr) {
         platform::console_write(platform::concat("ErrorSystem: ", text, '\n'));
         return std::nullopt;
     }
-    return shared().errors->ReportError(severity, buttons, lookup_text(title_key), "%s", {text});
+    return errors->ReportError(severity, buttons, lookup_text(title_key), "%s", {text});
 }
 
 }  // namespace mvx::mvxsetup

@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "mvxsetup/kit/data/data_file.h"
 #include "mvxsetup/kit/window.h"
 #include "mvxsetup/windows/errsys.h"
 
 namespace mvx::mvxsetup {
+
+struct SetupState;
 
 enum class LoadFlag : std::uint16_t {
     warn = 0x1,    ///< a failure is printed
@@ -20,18 +23,26 @@ using LoadFlags = kit::Flags<LoadFlag>;
 
 constexpr LoadFlags operator|(LoadFlag a, LoadFlag b) { return LoadFlags(a) | b; }
 
+/// What the windows share: the data file that they come from, and where they report.
+struct WindowFiles {
+    std::optional<kit::DataFile> data_file;
+    std::string data_file_path;
+    ErrorSystem* errors = nullptr;  ///< with null, as at the start, reports are printed
+};
+
 /// Makes `path` the data file of all windows, unless it is already. Returns the current path.
-std::string open_data_file(std::optional<std::string_view> path, LoadFlags flags);
+std::string open_data_file(WindowFiles& windows, std::optional<std::string_view> path,
+                           LoadFlags flags);
 
-/// Where the reports of windows go. With null, as at the start, they are printed.
-void set_window_error_system(ErrorSystem* errors);
-
+/// A window reaches the program's state through `state()`, which must outlive it.
 class DtuiWindow : public kit::Window {
 public:
     /// Loads the window `window_name`. Its texts are looked for in `section` first; "" for none.
-    DtuiWindow(std::string_view window_name, std::string_view section, LoadFlags load_flags);
+    DtuiWindow(SetupState& state, std::string_view window_name, std::string_view section,
+               LoadFlags load_flags);
     /// An empty window with a frame.
-    DtuiWindow(kit::Region region, std::string_view section, LoadFlags load_flags);
+    DtuiWindow(SetupState& state, kit::Region region, std::string_view section,
+               LoadFlags load_flags);
 
     kit::EventCode event(const kit::Event& event) override;
 
@@ -55,6 +66,7 @@ public:
                                          Answers buttons = Answer::ok) const;
 
     [[nodiscard]] bool owns_image_storage() const { return owns_image_storage_; }
+    [[nodiscard]] SetupState& state() const { return state_; }
 
     /// Marks the window as not loaded, and reports that as its flags ask.
     void fail_loading();
@@ -64,6 +76,7 @@ private:
                                  std::optional<std::string_view> key, const Arguments& arguments,
                                  Answers buttons) const;
 
+    SetupState& state_;
     LoadFlags load_flags_;
     bool owns_image_storage_ = false;
     std::string own_section_;

@@ -97,12 +97,7 @@ Answer SetupErrorSystem::Display(ReportFlags flags, Answers buttons, std::string
     if (window_manager_ == nullptr) {
         return ErrorSystem::Display(flags, buttons, title, text);
     }
-    return SetupMessageBox(title, buttons | icon_for(flags), text).ask();
-}
-
-SetupErrorSystem& error_system() {
-    static SetupErrorSystem errors;
-    return errors;
+    return SetupMessageBox(strings_, title, buttons | icon_for(flags), text).ask();
 }
 
 }  // namespace mvx::mvxsetup

@@ -15,6 +15,8 @@ class WindowManager;
 
 namespace mvx::mvxsetup {
 
+class StringTable;
+
 // Where the string files keep the titles of reports.
 inline constexpr std::string_view error_section = "ERROR SYSTEM";
 inline constexpr std::string_view warning_title_key = "ERT_WARNING";
@@ -79,12 +81,13 @@ private:
     platform::File log_;
 };
 
-/// Reports in a message box, once it has a window manager.
+/// Reports in a message box, once it has a window manager. The buttons take their words from
+/// `strings`, which must outlive the error system.
 class SetupErrorSystem : public ErrorSystem {
 public:
-    explicit SetupErrorSystem(std::string_view log_name = {},
+    explicit SetupErrorSystem(const StringTable& strings, std::string_view log_name = {},
                               kit::WindowManager* window_manager = nullptr)
-        : ErrorSystem(log_name), window_manager_(window_manager) {}
+        : ErrorSystem(log_name), strings_(strings), window_manager_(window_manager) {}
 
     void set_window_manager(kit::WindowManager* manager) { window_manager_ = manager; }
 
@@ -92,10 +95,8 @@ public:
                    std::string_view text) override;
 
 private:
+    const StringTable& strings_;
     kit::WindowManager* window_manager_;
 };
-
-/// The error system of the process.
-[[nodiscard]] SetupErrorSystem& error_system();
 
 }  // namespace mvx::mvxsetup

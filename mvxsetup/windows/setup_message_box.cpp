@@ -45,8 +45,7 @@ std::string_view icon_of(Answers contents) {
     return {};
 }
 
-std::vector<kit::BoxButton> buttons_of(Answers contents) {
-    const StringTable& strings = string_table();
+std::vector<kit::BoxButton> buttons_of(const StringTable& strings, Answers contents) {
     std::vector<kit::BoxButton> buttons;
     for (const ButtonRow& row : button_table) {
         if (contents.has(row.answer)) {
@@ -61,8 +60,9 @@ std::vector<kit::BoxButton> buttons_of(Answers contents) {
 
 }  // namespace
 
-SetupMessageBox::SetupMessageBox(std::string_view title, Answers contents, std::string_view text)
-    : MessageBox(title, text, icon_of(contents), buttons_of(contents)) {}
+SetupMessageBox::SetupMessageBox(const StringTable& strings, std::string_view title,
+                                 Answers contents, std::string_view text)
+    : MessageBox(title, text, icon_of(contents), buttons_of(strings, contents)) {}
 
 Answer SetupMessageBox::ask() {
     const auto* const row = std::ranges::find(button_table, run(), &ButtonRow::event);

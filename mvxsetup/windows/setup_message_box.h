@@ -8,10 +8,13 @@
 
 namespace mvx::mvxsetup {
 
+class StringTable;
+
 class SetupMessageBox : public kit::MessageBox {
 public:
-    /// `contents` names the buttons and the icon.
-    SetupMessageBox(std::string_view title, Answers contents, std::string_view text);
+    /// `contents` names the buttons and the icon, and `strings` gives the buttons their words.
+    SetupMessageBox(const StringTable& strings, std::string_view title, Answers contents,
+                    std::string_view text);
 
     /// Shows the box until a button other than Help is pressed. `Answer::none` when it is closed.
     Answer ask();

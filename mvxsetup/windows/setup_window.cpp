@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "mvxsetup/state.h"
 #include "mvxsetup/windows/uigroups.h"
 #include "mvxsetup/windows/zfns.h"
 
@@ -67,7 +68,7 @@ const std::array<SetupWindow::PageRow, SetupWindow::page_count> SetupWindow::pag
      "BTN_CFGDONE", "DSC_GRP_DONE"},
 }};
 
-SetupWindow::SetupWindow() : DtuiDialog("WIN_SETUP", "WIN_SETUP", loading) {
+SetupWindow::SetupWindow(SetupState& state) : DtuiDialog(state, "WIN_SETUP", "WIN_SETUP", loading) {
     Window::set_text(lookup_text("TTL_WIN_SETUP"));
     set_text_and_state(find(options_caption), lookup_text("GRP_OPTION"));
     set_text_and_state(find(description_caption), lookup_text("GRP_DESC"));
@@ -92,7 +93,7 @@ SetupWindow::SetupWindow() : DtuiDialog("WIN_SETUP", "WIN_SETUP", loading) {
 }
 
 void SetupWindow::load_groups() {
-    DtuiWindow groups("WIN_GROUPS", "", loading);
+    DtuiWindow groups(state(), "WIN_GROUPS", "", loading);
     take_group<InstallPathsGroup>(groups, pages_[0], install_paths_);
     take_group<DataOutGroup>(groups, pages_[1], data_directories_);
     take_group<PreferencesGroup>(groups, pages_[2], preferences_);
@@ -186,7 +187,7 @@ void SetupWindow::exit() {
     if (page_ != nullptr && validate() &&
         (first_run || install_paths_.changed || data_directories_.changed ||
          preferences_.changed)) {
-        const Answer answer = error_system().ReportError(
+        const Answer answer = state().errors.ReportError(
             Report::warning, Answer::yes | Answer::no | Answer::cancel,
             lookup_text(warning_title_key), lookup_text("WRN_SAVECHANGES"), {});
         if (answer == Answer::cancel || (answer == Answer::yes && !save())) {

@@ -29,7 +29,7 @@ class SetupWindow : public DtuiDialog {
 public:
     /// Loads the window and the settings. No page is on show yet. A data file that lacks what the
     /// window needs ends the program.
-    SetupWindow();
+    explicit SetupWindow(SetupState& state);
 
     /// Closing the window from its frame is Exit.
     kit::EventCode event(const kit::Event& event) override;

@@ -6,8 +6,8 @@
 
 #include "mvxsetup/kit/controls.h"
 #include "mvxsetup/services/files.h"
-#include "mvxsetup/services/string_table.h"
 #include "mvxsetup/services/texts.h"
+#include "mvxsetup/state.h"
 #include "mvxsetup/windows/zfns.h"
 #include "platform/text.h"
 
@@ -72,8 +72,9 @@ bool accept(bool sound, Record edited, Record& record) {
 
 }  // namespace
 
-OptionGroup::OptionGroup(const kit::Definition& definition, std::initializer_list<int> objects)
-    : ZdGroup(definition) {
+OptionGroup::OptionGroup(const kit::Definition& definition, SetupState& state,
+                         std::initializer_list<int> objects)
+    : ZdGroup(definition, state.strings), state_(state) {
     translate("GROUPS");
     if (std::ranges::any_of(objects, [this](int wanted) { return find(wanted) == nullptr; })) {
         status.set(kit::StatusFlag::read_error);
@@ -90,15 +91,15 @@ void OptionGroup::set_field(int field_number, std::string_view value) {
 }
 
 void OptionGroup::show_error(std::string_view key, const Arguments& arguments) const {
-    error_system().ReportError(Report::error, Answer::ok,
-                               string_table().text(error_section, error_title_key), group_text(key),
-                               arguments);
+    state_.errors.ReportError(Report::error, Answer::ok,
+                              state_.strings.text(error_section, error_title_key), group_text(key),
+                              arguments);
 }
 
 bool OptionGroup::confirm(std::string_view key, const Arguments& arguments) const {
-    return error_system().ReportError(Report::warning, Answer::yes | Answer::no,
-                                      string_table().text(error_section, warning_title_key),
-                                      group_text(key), arguments) == Answer::yes;
+    return state_.errors.ReportError(Report::warning, Answer::yes | Answer::no,
+                                     state_.strings.text(error_section, warning_title_key),
+                                     group_text(key), arguments) == Answer::yes;
 }
 
 bool OptionGroup::check_existing(const std::string& directory, std::string_view key) const {
@@ -127,8 +128,20 @@ bool OptionGroup::check_data_directory(const std::string& directory, std::string
     return created;
 }
 
-InstallPathsGroup::InstallPathsGroup(const kit::Definition& definition)
-    : OptionGroup(definition, {home_field, bin_field}) {}
+bool OptionGroup::settle(std::initializer_list<Check> checks) {
+    const auto* const refused = std::ranges::find(checks, false, &Check::sound);
+    if (refused == checks.end()) {
+        return true;
+    }
+    if (kit::Object* const field = find(refused->field_number);
+        !field->flags.has(kit::ObjectFlag::non_selectable)) {
+        field->make_current();
+    }
+    return false;
+}
+
+InstallPathsGroup::InstallPathsGroup(const kit::Definition& definition, SetupState& state)
+    : OptionGroup(definition, state, {home_field, bin_field}) {}
 
 void InstallPathsGroup::fill(const InstallPathsRecord& record) {
     set_field(home_field, record.home);
@@ -151,11 +164,11 @@ bool InstallPathsGroup::store(InstallPathsRecord& record) {
     }
     const bool home_is_sound = check_existing(edited.home, "ERR_NOMVXHOME");
     const bool bin_is_sound = check_existing(edited.bin, "ERR_NOMVXBIN");
-    return accept(home_is_sound && bin_is_sound, edited, record);
+    return accept(settle({{home_is_sound, home_field}, {bin_is_sound, bin_field}}), edited, record);
 }
 
-DataOutGroup::DataOutGroup(const kit::Definition& definition)
-    : OptionGroup(definition, {ppdir_field, dataout_field}) {}
+DataOutGroup::DataOutGroup(const kit::Definition& definition, SetupState& state)
+    : OptionGroup(definition, state, {ppdir_field, dataout_field}) {}
 
 void DataOutGroup::fill(const DataOutRecord& record) {
     set_field(ppdir_field, record.ppdir);
@@ -168,12 +181,14 @@ bool DataOutGroup::store(DataOutRecord& record) {
     edited.dataout = field(dataout_field);
     const bool ppdir_is_sound = check_existing(edited.ppdir, "ERR_NOPPDIR");
     const bool dataout_is_sound = check_data_directory(edited.dataout, "DATAOUT");
-    return accept(ppdir_is_sound && dataout_is_sound, edited, record);
+    return accept(settle({{ppdir_is_sound, ppdir_field}, {dataout_is_sound, dataout_field}}),
+                  edited, record);
 }
 
-PreferencesGroup::PreferencesGroup(const kit::Definition& definition)
-    : OptionGroup(definition, {inch_button, millimetre_button, radius_button, diameter_button,
-                               datain_field, datagam_field, batch_box, server_field, limit_field}) {
+PreferencesGroup::PreferencesGroup(const kit::Definition& definition, SetupState& state)
+    : OptionGroup(definition, state,
+                  {inch_button, millimetre_button, radius_button, diameter_button, datain_field,
+                   datagam_field, batch_box, server_field, limit_field}) {
     set_button_event(find(inch_button), inch_chosen);
     set_button_event(find(millimetre_button), millimetre_chosen);
     set_button_event(find(radius_button), radius_chosen);
@@ -257,7 +272,10 @@ bool PreferencesGroup::store(PreferencesRecord& record) {
     if (!limit_is_sound) {
         show_error("ERR_BATCHLIMIT");
     }
-    return accept(datain_is_sound && datagam_is_sound && limit_is_sound, edited, record);
+    return accept(settle({{datain_is_sound, datain_field},
+                          {datagam_is_sound, datagam_field},
+                          {limit_is_sound, limit_field}}),
+                  edited, record);
 }
 
 }  // namespace mvx::mvxsetup

@@ -11,11 +11,15 @@
 
 namespace mvx::mvxsetup {
 
+struct SetupState;
+
 /// What the groups share: fields by number, and the checks that talk to the user.
 class OptionGroup : public ZdGroup {
 protected:
-    /// A definition that lacks one of the `objects` is marked with a read error.
-    OptionGroup(const kit::Definition& definition, std::initializer_list<int> objects);
+    /// A definition that lacks one of the `objects` is marked with a read error. The group talks
+    /// through the error system of `state`, which must outlive it.
+    OptionGroup(const kit::Definition& definition, SetupState& state,
+                std::initializer_list<int> objects);
 
     [[nodiscard]] std::string field(int field_number, std::size_t length = max_path) const;
     void set_field(int field_number, std::string_view value);
@@ -28,8 +32,19 @@ protected:
     [[nodiscard]] bool check_data_directory(const std::string& directory,
                                             std::string_view role) const;
 
+    /// The outcome of one check, and the field that holds the value checked.
+    struct Check {
+        bool sound;
+        int field_number;
+    };
+    /// Accepts when every check passed. Otherwise gives the keyboard to the first field that was
+    /// refused, so that what the user types next corrects it.
+    [[nodiscard]] bool settle(std::initializer_list<Check> checks);
+
 private:
     [[nodiscard]] bool confirm(std::string_view key, const Arguments& arguments = {}) const;
+
+    SetupState& state_;
 };
 
 // Each `store` runs all its checks, also after one has failed. It returns false and leaves the
@@ -37,7 +52,7 @@ private:
 
 class InstallPathsGroup : public OptionGroup {
 public:
-    explicit InstallPathsGroup(const kit::Definition& definition);
+    InstallPathsGroup(const kit::Definition& definition, SetupState& state);
 
     /// A record without a host takes the host's row away for good.
     void fill(const InstallPathsRecord& record);
@@ -46,7 +61,7 @@ public:
 
 class DataOutGroup : public OptionGroup {
 public:
-    explicit DataOutGroup(const kit::Definition& definition);
+    DataOutGroup(const kit::Definition& definition, SetupState& state);
 
     void fill(const DataOutRecord& record);
     bool store(DataOutRecord& record);
@@ -54,7 +69,7 @@ public:
 
 class PreferencesGroup : public OptionGroup {
 public:
-    explicit PreferencesGroup(const kit::Definition& definition);
+    PreferencesGroup(const kit::Definition& definition, SetupState& state);
 
     /// Keeps the pairs of radio buttons and the batch fields in step with what is pressed.
     kit::EventCode event(const kit::Event& event) override;

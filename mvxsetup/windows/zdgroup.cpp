@@ -1,7 +1,5 @@
 #include "mvxsetup/windows/zdgroup.h"
 
-#include "mvxsetup/services/string_table.h"
-
 namespace mvx::mvxsetup {
 
 void ZdGroup::translate(std::optional<std::string_view> section) {
@@ -22,7 +20,7 @@ void ZdGroup::translate(std::optional<std::string_view> section) {
 }
 
 std::string ZdGroup::group_text(std::string_view key) const {
-    return section_ ? string_table().text(*section_, key) : std::string(key);
+    return section_ ? strings_.text(*section_, key) : std::string(key);
 }
 
 }  // namespace mvx::mvxsetup

@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "mvxsetup/kit/container.h"
+#include "mvxsetup/services/string_table.h"
 
 namespace mvx::mvxsetup {
 
+/// Takes its words from `strings`, which must outlive it.
 class ZdGroup : public kit::Group {
 public:
-    explicit ZdGroup(const kit::Definition& definition) : Group(definition) {}
+    ZdGroup(const kit::Definition& definition, const StringTable& strings)
+        : Group(definition), strings_(strings) {}
 
     /// Gives the group, and each child whose name is a key, its text from `section`, or from the
     /// section that was given last.
@@ -21,6 +24,7 @@ public:
     [[nodiscard]] std::string group_text(std::string_view key) const;
 
 private:
+    const StringTable& strings_;
     std::optional<std::string> section_;
 };
 

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "mvxsetup/services/string_table.h"
 #include "mvxsetup/services/texts.h"
 #include "mvxsetup/startup.h"
+#include "mvxsetup/state.h"
 #include "mvxsetup/zdsetup.h"
 #include "platform/console.h"
 #include "platform/environment.h"
@@ -27,10 +27,10 @@ protected:
     static test::Outcome run_pressing(const std::vector<std::string>& options,
                                       const std::vector<std::string>& buttons) {
         return test::run_in_child([&] {
-            string_table() = {};
+            SetupState state;
             std::vector<std::string> arguments{"mvxsetup"};
             arguments.insert(arguments.end(), options.begin(), options.end());
-            test::Driver driver(setup_program(), arguments);
+            test::Driver driver(setup_program(state), arguments);
             for (const std::string& button : buttons) {
                 driver.when_waiting([&](kit::Window& window) {
                     const bool is_box = window.advanced_flags.has(kit::AdvancedFlag::dialog);
@@ -39,7 +39,7 @@ protected:
                     driver.click(button);
                 });
             }
-            return application_main(kit::application());
+            return application_main(kit::application(), state);
         });
     }
 

@@ -103,7 +103,7 @@ int Display::text_width(std::string_view text, int font_number) const {
 int Display::wrapped_lines(std::string_view text, int width) const {
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(to_qt(text), QApplication::font());
+    QTextLayout layout(to_wrapping(text), QApplication::font());
     layout.setTextOption(wrapping);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

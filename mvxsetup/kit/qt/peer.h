@@ -66,6 +66,9 @@ void post_input(EventCode type, Object& object);
 [[nodiscard]] QString to_qt(std::string_view text);
 /// The same for a widget that would take an '&' as the mark of a shortcut.
 [[nodiscard]] QString to_label(std::string_view text);
+/// The same for a text that wraps: a line may also break after a path separator, so that a long
+/// path is broken between its names rather than inside one.
+[[nodiscard]] QString to_wrapping(std::string_view text);
 /// Null for an empty bitmap, and for one with too few pixels.
 [[nodiscard]] QPixmap to_pixmap(const Bitmap& bitmap);
 [[nodiscard]] Qt::Alignment alignment_of(const Object& object);

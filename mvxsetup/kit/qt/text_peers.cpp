@@ -65,7 +65,7 @@ public:
 
     void follow() override {
         constexpr int line_gap = 4;  // pixels
-        setPlainText(to_qt(object().text()));
+        setPlainText(to_wrapping(object().text()));
         QTextBlockFormat spacing;
         spacing.setLineHeight(line_gap, QTextBlockFormat::LineDistanceHeight);
         QTextCursor all(document());

@@ -26,7 +26,7 @@ protected:
 
     void run(ServiceMode mode, ServiceRequest request = {}) {
         if (!service) {
-            service.emplace();
+            service.emplace(state.directory_services);
         }
         request.requester = &window;
         request.reply_event = 71;
@@ -199,7 +199,8 @@ TEST_F(Browser, OffersTheLastFourDirectoriesAndConfirmsTheOnePicked) {
 }
 
 TEST_F(Browser, KeepsItsQuickChoicesOnlyWhenAsked) {
-    const core::ScopedValue list(quick_choice_lists().block, full("shop/mill"));
+    const core::ScopedValue list(state.directory_services.quick_choice_lists.block,
+                                 full("shop/mill"));
     run(ServiceMode::directory_any, {.choices = QuickChoice::block});
     run(ServiceMode::directory_any,
         {.choices = QuickChoices(QuickChoice::keep_buttons) | QuickChoice::startup});
@@ -232,7 +233,7 @@ TEST_F(Browser, HasEveryTextInEveryLanguageAndRoomForIt) {
             {.choices = QuickChoices(QuickChoice::startup) | QuickChoice::previous |
                         QuickChoice::surface | QuickChoice::block});
         EXPECT_EQ(keys_in(language), keys_in("ang"));
-        EXPECT_TRUE(service_text("FILE_ANY", Fallback::none)) << language;
+        EXPECT_TRUE(service_text(state.directory_services, "FILE_ANY", Fallback::none)) << language;
         EXPECT_THAT(driver.clipped_texts(), IsEmpty()) << language;
     }
 }

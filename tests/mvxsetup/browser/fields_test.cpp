@@ -20,9 +20,9 @@ protected:
     }
 
     DirectoryField& directory = window.emplace<DirectoryField>(
-        kit::Definition{.region = {0, 0, 20}, .button_flags = kit::ButtonFlag::momentary});
-    FileField& file = window.emplace<FileField>(kit::Region{0, 1, 20}, kit::ButtonFlag::momentary,
-                                                kit::ObjectFlags{});
+        kit::Definition{.region = {0, 0, 20}, .button_flags = kit::ButtonFlag::momentary}, state);
+    FileField& file = window.emplace<FileField>(state, kit::Region{0, 1, 20},
+                                                kit::ButtonFlag::momentary, kit::ObjectFlags{});
 };
 
 TEST_F(Fields, ADirectoryEndsWithASeparatorAndIsNeverAFile) {
@@ -34,7 +34,7 @@ TEST_F(Fields, ADirectoryEndsWithASeparatorAndIsNeverAFile) {
 
     directory.set_value("");
     EXPECT_EQ(kit::text_of(directory.information(kit::requests::get_text, {})), "");
-    EXPECT_EQ(driver.shown_text(directory), string_table().text("ZDTYPES", "NODIR"));
+    EXPECT_EQ(driver.shown_text(directory), state.strings.text("ZDTYPES", "NODIR"));
 }
 
 TEST_F(Fields, KeepTheEndOfALongPathVisible) {
@@ -67,7 +67,7 @@ TEST_F(Fields, ADirectoryIsPickedWithThePointer) {
     driver.click("OK");
 
     EXPECT_EQ(&driver.front(), &window);
-    EXPECT_EQ(driver.shown_text(directory), full("data/Parts/c++/"));
+    EXPECT_EQ(driver.shown_text(directory), home.normalised("data/Parts/c++/"));
     EXPECT_EQ(platform::current_directory(), full("work"));
 }
 

@@ -31,7 +31,7 @@ TEST_F(Bitmaps, AreReadOnceAndShared) {
 
 TEST_F(Bitmaps, FollowTheStateOfTheirButton) {
     auto& button = window.emplace<BitmapButton>(
-        kit::Region{.width = 12}, BitmapNames{"cancel2", "ok2"}, "Use",
+        state.bitmaps, kit::Region{.width = 12}, BitmapNames{"cancel2", "ok2"}, "Use",
         ButtonEvents{&window, 71, 72}, kit::ButtonFlag::momentary | kit::ButtonFlag::double_click,
         kit::ObjectFlags{});
     EXPECT_EQ(button.bitmap(), *kit::stored_bitmap("cancel2"));
@@ -52,10 +52,10 @@ TEST_F(Bitmaps, AndEventsComeWithTheReadyMadeButtons) {
     const auto in_row = [](int row) {
         return kit::Definition{.region = {0, row, 14}, .flags = kit::ObjectFlag::centred};
     };
-    window.emplace<OkButton>(in_row(0));
-    window.emplace<CancelButton>(in_row(1));
-    window.emplace<HelpButton>(in_row(2));
-    window.emplace<OkButton>(kit::Region{0, 3, 14}, 73);
+    window.emplace<OkButton>(in_row(0), state);
+    window.emplace<CancelButton>(in_row(1), state);
+    window.emplace<HelpButton>(in_row(2), state);
+    window.emplace<OkButton>(state, kit::Region{0, 3, 14}, 73);
     for (const auto& button : window.children()) {
         driver.click(*button);
         EXPECT_GT(dynamic_cast<kit::Button&>(*button).bitmap().width, 0);

@@ -1,4 +1,5 @@
-/// A fixture for controls: an installation, the kit, and a window to put them in.
+/// A fixture for controls: an installation, a fresh state of the program, the kit, and a window to
+/// put them in.
 #pragma once
 
 #include <string>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mvxsetup/state.h"
 #include "tests/mvxsetup/driver.h"
 #include "tests/support/scratch.h"
 
@@ -49,6 +51,7 @@ protected:
     }
 
     Installation home;
+    mvxsetup::SetupState state;  ///< outlives the controls, which use it
     Driver driver;
     ListeningWindow window;
 };

@@ -10,8 +10,8 @@ using ::testing::ElementsAre;
 
 class CountingItem : public ListItem {
 public:
-    explicit CountingItem(std::string_view label, ButtonEvents sent = {})
-        : ListItem(nullptr, {}, sent, kit::ButtonFlag::momentary, {}, 0) {
+    CountingItem(BitmapCache& bitmaps, std::string_view label, ButtonEvents sent = {})
+        : ListItem(bitmaps, nullptr, {}, sent, kit::ButtonFlag::momentary, {}, 0) {
         set_text(label);
     }
     void update_item() override { ++updates; }
@@ -23,7 +23,7 @@ class Lists : public test::Desk {
 protected:
     void add(std::string_view labels) {
         for (const char label : labels) {
-            list.add_item(std::make_unique<CountingItem>(std::string{label}));
+            list.add_item(std::make_unique<CountingItem>(state.bitmaps, std::string{label}));
         }
     }
 
@@ -38,14 +38,15 @@ protected:
         return labels;
     }
 
-    ItemList& list = window.emplace<ItemList>(kit::Region{0, 0, 30, 9});
+    ItemList& list = window.emplace<ItemList>(state.bitmaps, kit::Region{0, 0, 30, 9});
 };
 
 TEST_F(Lists, KeepTheirEndItemLastAndOutOfTheCount) {
     EXPECT_EQ(list.count_items(Items::all), 0);
     EXPECT_EQ(list.first_item(Items::all), nullptr);
     add("ca");
-    list.insert_item(list.last_item(Items::all), std::make_unique<CountingItem>("b"));
+    list.insert_item(list.last_item(Items::all),
+                     std::make_unique<CountingItem>(state.bitmaps, "b"));
     EXPECT_THAT(texts_in(list), ElementsAre("c", "b", "a", ""));
 
     list.order = [](const kit::Object& a, const kit::Object& b) { return a.text() < b.text(); };
@@ -74,7 +75,7 @@ TEST_F(Lists, OfSingleSelectionAddOnlyWithControl) {
 
 TEST_F(Lists, GiveTheirItemsTheEventsThatTheyLack) {
     add("a");
-    list.add_item(std::make_unique<CountingItem>("b", ButtonEvents{.toggle = 75}));
+    list.add_item(std::make_unique<CountingItem>(state.bitmaps, "b", ButtonEvents{.toggle = 75}));
     click("a");
     click("b");
     driver.double_click(list.end_item());

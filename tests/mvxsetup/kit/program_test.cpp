@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(Program, DoesNotStartBesideAPreviousInstance) {
 }
 
 TEST(Program, LendsTheKitItsHookAndItsFunctions) {
-    constexpr std::array kinds_of_object{ObjectKind{kinds::button, create<Button>, "UIW_BUTTON"}};
+    const std::vector kinds_of_object{ObjectKind{kinds::button, create<Button>, "UIW_BUTTON"}};
     constexpr std::array functions{NumberedFunction{7, [](Object&, const Event&) { return 70; }}};
     const test::Driver driver({kinds_of_object, functions, [] { event_manager().put({5001}); }});
     EXPECT_EQ(event_manager().poll().value_or(Event{}).type, 5001);

@@ -2,11 +2,15 @@
 #include <string>
 #include <vector>
 
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <gmock/gmock.h>
 
 #include "mvxsetup/kit/button.h"
 #include "mvxsetup/kit/controls.h"
 #include "mvxsetup/kit/message_box.h"
+#include "mvxsetup/kit/qt/peer.h"
 #include "platform/program.h"
 #include "tests/mvxsetup/driver.h"
 
@@ -140,6 +144,42 @@ TEST_F(Kit, AModalWindowKeepsInputFromTheWindowBehind) {
     EXPECT_EQ(MessageBox("Title", "Text", "", {{"One"}, {"Two", two}}).run(), two);
     EXPECT_THAT(window.seen, ElementsAre());
     EXPECT_THAT(window_manager().windows(), ElementsAre(&window));
+}
+
+TEST_F(Kit, AMessageBoxBreaksALongPathAtItsSeparators) {
+    std::string path;
+    for (int name = 10; name < 40; ++name) {
+        path += "\\directory" + std::to_string(name);
+    }
+    const std::string text = "Not found: '" + path + "\\' - check it.";
+    std::vector<std::string> lines;
+    driver.when_waiting([&](Window& box) {
+        const Object* const shown = box.find_if([](const Object& object) {
+            return dynamic_cast<const TextField*>(&object) != nullptr;
+        });
+        auto& edit = dynamic_cast<QTextEdit&>(*widget_of(*shown));
+        const QTextBlock block = edit.document()->firstBlock();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines.push_back(block.text()
+                                .mid(line.textStart(), line.textLength())
+                                .remove(QChar(0x200b))
+                                .toStdString());
+        }
+        EXPECT_THAT(driver.clipped_texts(), testing::IsEmpty());
+        driver.click("OK");
+    });
+    MessageBox("Title", text, "", {{"OK"}}).run();
+    ASSERT_GT(lines.size(), 2U);
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line;
+    }
+    EXPECT_EQ(joined, text);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_THAT(lines[i], testing::AnyOf(testing::EndsWith("\\"), testing::EndsWith(" ")))
+            << lines[i];
+    }
 }
 
 TEST_F(Kit, AHandlerCanEndTheProgramFromInsideAModalLoop) {

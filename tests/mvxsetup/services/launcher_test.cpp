@@ -24,7 +24,8 @@ protected:
                                      Launch flags = Launch::plain) const {
         return test::run_in_child([&] {
             platform::set_environment("PATH", "/bin:" + home.path("batch"));
-            return MVXexec(command, "title", flags | Launch::wait | Launch::exit_code);
+            Starters starters;
+            return MVXexec(starters, command, "title", flags | Launch::wait | Launch::exit_code);
         });
     }
 

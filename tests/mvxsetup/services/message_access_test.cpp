@@ -44,11 +44,14 @@ TEST_F(Formats, ReplaceTheFieldsOfAText) {
 
 TEST_F(Formats, FollowTheCurrentColumn) {
     const test::Outcome outcome = test::run_in_child([] {
+        Formatter formatter;
         const int messages = text_section_index("messages");
-        platform::console_write(format_message(messages, 0));
-        const bool checked = set_format_column(2) == core::Status::failed && format_column() == 2 &&
-                             set_format_column(1) == core::Status::ok;
-        platform::console_write(format_message(messages, 0) + format_message(messages, 1));
+        platform::console_write(format_message(formatter, messages, 0));
+        const bool checked = set_format_column(formatter, 2) == core::Status::failed &&
+                             format_column(formatter) == 2 &&
+                             set_format_column(formatter, 1) == core::Status::ok;
+        platform::console_write(format_message(formatter, messages, 0) +
+                                format_message(formatter, messages, 1));
         return checked ? 0 : 1;
     });
     EXPECT_EQ(outcome.status, 0);

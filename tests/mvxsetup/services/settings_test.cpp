@@ -36,7 +36,8 @@ protected:
 
 TEST_F(Settings, HaveDefaultsWhereNothingIsSet) {
     use_bare_base();
-    EXPECT_EQ(loaded<InstallPathsRecord>(), InstallPathsRecord{.home = home.path()});
+    EXPECT_EQ(loaded<InstallPathsRecord>(),
+              InstallPathsRecord{.home = home.normalised("").substr(0, home.path().size())});
     EXPECT_EQ(loaded<DataOutRecord>(), DataOutRecord{.ppdir = R"(D:\pp2\)"});
     EXPECT_EQ(loaded<PreferencesRecord>(), PreferencesRecord{.batch_limit = "1"});
 }
@@ -45,9 +46,10 @@ TEST_F(Settings, AreReadFromTheirVariables) {
     home.write(site_file,
                "[var]\nMVXBIN = $MVXHOME/bin\nMVXHOST = $MVXUNITS.shop\nMVXUNITS = INCH\n"
                "MVXUSERAD = radii\nMVXUSEBATCH = OFF\nMVXLANG = 0123456789\nMVXDATAIN = in//a\n");
-    EXPECT_EQ(
-        loaded<InstallPathsRecord>(),
-        (InstallPathsRecord{.home = home.path(), .bin = "$MVXHOME/bin", .host = "INCH.shop"}));
+    EXPECT_EQ(loaded<InstallPathsRecord>(),
+              (InstallPathsRecord{.home = home.normalised("").substr(0, home.path().size()),
+                                  .bin = R"($MVXHOME\bin)",
+                                  .host = "INCH.shop"}));
     EXPECT_EQ(loaded<PreferencesRecord>(),
               (PreferencesRecord{.use_batch = true,
                                  .lang = "012345678",
@@ -61,7 +63,7 @@ TEST_F(Settings, AreReadFromTheirVariables) {
 
 TEST_F(Settings, LoadBackAsTheyWereSaved) {
     auto preferences = loaded<PreferencesRecord>();
-    for (const char* directory : {R"(c:\c++\)", R"(c:\a+b\#1\)", R"(c:\$5\why?\)", ""}) {
+    for (const char* directory : {R"(\c++\)", R"(\a+b\#1\)", R"(\$5\why?\)", ""}) {
         preferences = {.changed = true,
                        .lang = "fra",
                        .datain = directory,

@@ -38,24 +38,24 @@ protected:
                    "[MINE]\nOWN=own\nSHARED=mine\nEMPTY=\nFAULTY=%s %s %n\n"
                    "[GENERIC]\nSHARED=generic\nEMPTY=generic\nBTN_OK=Fine\n"
                    "[ERROR SYSTEM]\nLAST=errors\n");
-        string_table().load("words");
+        state.strings.load("words");
         home.write("windows.dat", windows);
-        open_data_file(home.path("windows.dat"), {});
+        open_data_file(state.windows, home.path("windows.dat"), {});
     }
 };
 
 TEST_F(DesignedWindow, LooksTextsUpInThreeSections) {
-    const DtuiWindow window("DIALOG", "MINE", {});
+    const DtuiWindow window(state, "DIALOG", "MINE", {});
     EXPECT_EQ(window.lookup_text("SHARED"), "mine");
     EXPECT_EQ(window.lookup_text("EMPTY"), "");
     EXPECT_EQ(window.lookup_text("BTN_OK"), "Fine");
     EXPECT_EQ(window.lookup_text("LAST"), "errors");
     EXPECT_EQ(window.lookup_text("NOWHERE"), "NOWHERE");
-    EXPECT_EQ(DtuiWindow(kit::Region{}, "", {}).lookup_text("SHARED"), "generic");
+    EXPECT_EQ(DtuiWindow(state, kit::Region{}, "", {}).lookup_text("SHARED"), "generic");
 }
 
 TEST_F(DesignedWindow, AReportSurvivesAFaultyFormat) {
-    const DtuiWindow window("DIALOG", "MINE", {});
+    const DtuiWindow window(state, "DIALOG", "MINE", {});
     driver.will_answer("Fine");
     EXPECT_EQ(window.report_warning("FAULTY", {"%s"}), Answer::ok);
     driver.will_answer("Fine");
@@ -65,7 +65,7 @@ TEST_F(DesignedWindow, AReportSurvivesAFaultyFormat) {
 }
 
 TEST_F(DesignedWindow, ADialogWiresItsButtonsAndClosesOnOk) {
-    auto dialog = std::make_unique<DtuiDialog>("DIALOG", "", LoadFlags{});
+    auto dialog = std::make_unique<DtuiDialog>(state, "DIALOG", "", LoadFlags{});
     EXPECT_EQ(dialog->children().size(), 2U);
     dialog->help_context = 7;
     int context = 0;
@@ -80,13 +80,13 @@ TEST_F(DesignedWindow, ADialogWiresItsButtonsAndClosesOnOk) {
 TEST_F(DesignedWindow, OneThatCannotBeBuiltIsRefused) {
     for (const char* const name : {"MISSING", "STRANGE"}) {
         EXPECT_FALSE(add_window(&kit::window_manager(),
-                                std::make_unique<DtuiWindow>(name, "", LoadFlags{})));
+                                std::make_unique<DtuiWindow>(state, name, "", LoadFlags{})));
     }
 }
 
 TEST_F(DesignedWindow, AGroupTranslatesTheChildrenThatHaveAText) {
     const kit::DataFile file = kit::DataFile::parse(windows);
-    ZdGroup group(file.find_window("GROUPS")->children.front());
+    ZdGroup group(file.find_window("GROUPS")->children.front(), state.strings);
     EXPECT_EQ(group.group_text("OWN"), "OWN");
     group.translate("MINE");
     EXPECT_EQ(group.text(), "own");
@@ -96,14 +96,14 @@ TEST_F(DesignedWindow, AGroupTranslatesTheChildrenThatHaveAText) {
 }
 
 TEST_F(DesignedWindow, OnlyASelectableFieldTakesTyping) {
-    DtuiWindow window(kit::Region{0, 0, 30, 4}, "", {});
+    DtuiWindow window(state, kit::Region{0, 0, 30, 4}, "", {});
     auto& field = window.emplace<kit::StringField>(kit::Region{0, 0, 20});
     kit::window_manager().add(window);
-    for (const ObjectState state : {ObjectState::view_only, ObjectState::selectable,
-                                    ObjectState::non_selectable, ObjectState::unchanged}) {
-        set_text_and_state(&field, "old", state);
+    for (const ObjectState wanted : {ObjectState::view_only, ObjectState::selectable,
+                                     ObjectState::non_selectable, ObjectState::unchanged}) {
+        set_text_and_state(&field, "old", wanted);
         driver.type(field, "new");
-        EXPECT_EQ(field.text(), state == ObjectState::selectable ? "new" : "old");
+        EXPECT_EQ(field.text(), wanted == ObjectState::selectable ? "new" : "old");
     }
 }
 

@@ -56,7 +56,8 @@ TEST(ErrorSystem, SendsAReportWhereItsFlagsSay) {
         scratch.write("setup.log", "from the last run");
         const test::Outcome outcome = test::run_steps([&] {
             platform::set_environment("MVXDEBUG", c.debug);
-            SetupErrorSystem(scratch.path("setup.log"))
+            const StringTable strings;
+            SetupErrorSystem(strings, scratch.path("setup.log"))
                 .ReportError(c.flags, Answer::ok, "T", "M%s", {"1"});
         });
         EXPECT_EQ(outcome.status, c.status);
@@ -78,7 +79,7 @@ using MessageBoxes = SetupFixture;
 TEST_F(MessageBoxes, EachButtonGivesItsAnswerAndHelpGivesNone) {
     const Answers all = Answer::ok | Answer::cancel | Answer::help | Answer::yes | Answer::no |
                         Answer::ignore | Answer::abort | Answer::retry;
-    const auto ask = [&] { return error_system().ReportError(Report::error, all, "T", "M", {}); };
+    const auto ask = [&] { return state.errors.ReportError(Report::error, all, "T", "M", {}); };
     int left = -1;
     for (const auto& [text, answer] : {std::pair{"Ok", Answer::ok},
                                        {"Yes", Answer::yes},
@@ -107,7 +108,7 @@ TEST_F(MessageBoxes, TheSeverityChoosesTheIconOnceThereAreImages) {
             icons.push_back(icon != nullptr ? icon->text() : "none");
             driver.click("Ok");
         });
-        error_system().Display(severity, buttons, "T", "M");
+        state.errors.Display(severity, buttons, "T", "M");
     };
     report(Report::error, Answer::ok);
     kit::application().image_storage.emplace();
@@ -119,8 +120,8 @@ TEST_F(MessageBoxes, TheSeverityChoosesTheIconOnceThereAreImages) {
 }
 
 TEST_F(MessageBoxes, ThreeLinesTakeThreeRowsHoweverTheyEnd) {
-    const auto height = [](std::string_view text) {
-        return SetupMessageBox("T", Answer::ok, text).region().height;
+    const auto height = [this](std::string_view text) {
+        return SetupMessageBox(state.strings, "T", Answer::ok, text).region().height;
     };
     for (const char* const three_lines : {"a\nb\nc", "a\r\nb\r\nc", "a\rb\rc"}) {
         EXPECT_EQ(height(three_lines), height("a") + 2 * kit::display().metrics().cell_height);

@@ -1,11 +1,11 @@
-/// A fresh installation and a running kit, with reports going to message boxes.
+/// A fresh installation, a fresh state of the program and a running kit, with reports going to
+/// message boxes.
 #pragma once
 
 #include <gmock/gmock.h>
 
-#include "mvxsetup/services/string_table.h"
 #include "mvxsetup/startup.h"
-#include "mvxsetup/windows/dtuiwin.h"
+#include "mvxsetup/state.h"
 #include "mvxsetup/zdsetup.h"
 #include "tests/mvxsetup/driver.h"
 #include "tests/support/scratch.h"
@@ -15,18 +15,13 @@ namespace mvx::mvxsetup {
 class SetupFixture : public testing::Test {
 protected:
     SetupFixture() {
-        string_table() = {};
-        error_system().set_window_manager(&kit::window_manager());
-        set_window_error_system(&error_system());
-    }
-    ~SetupFixture() override {
-        string_table() = {};
-        error_system().set_window_manager(nullptr);
-        set_window_error_system(nullptr);
+        state.errors.set_window_manager(&kit::window_manager());
+        state.windows.errors = &state.errors;
     }
 
     test::Installation home;
-    test::Driver driver{setup_program()};
+    SetupState state;  ///< outlives the kit, whose objects use it
+    test::Driver driver{setup_program(state)};
 };
 
 }  // namespace mvx::mvxsetup

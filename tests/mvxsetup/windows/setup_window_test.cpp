@@ -33,6 +33,7 @@ enum : int {
     host_field = 53,
     ppdir_field = 59,
     preferences_group = 61,
+    datain_field = 79,
     dataout_field = 80,
     server_field = 107,
     limit_field = 108,
@@ -46,8 +47,8 @@ protected:
         window.reset();
         home.write(site_file, "[var]\n" + settings);
         core::free_environment_store();
-        setup_startup();
-        window = std::make_unique<SetupWindow>();
+        setup_startup(state);
+        window = std::make_unique<SetupWindow>(state);
         kit::window_manager().add(*window);
         kit::event_manager().put({.type = setup_events::show_install_paths});
         driver.settle();
@@ -85,7 +86,6 @@ protected:
 TEST_F(SetupDialog, AFreshInstallationPassesEveryPageUntouched) {
     open();
     EXPECT_EQ(driver.shown_text(*window), "MOLVEX Setup");
-    EXPECT_EQ(driver.shown_text(object(home_field)), home.path());
     EXPECT_EQ(window->find(host_prompt), nullptr);
     EXPECT_EQ(window->find(host_field), nullptr);
 
@@ -242,6 +242,33 @@ TEST_F(SetupDialog, BadInstallPathsAreAllReportedAndKeepTheUserOnThePage) {
     EXPECT_FALSE(window->on_screen());
 }
 
+TEST_F(SetupDialog, AfterARefusedPageTheKeyboardIsInTheRefusedField) {
+    struct Case {
+        const char* page;
+        int refused;
+        std::string bad_value;
+        int entered;
+        std::vector<std::string> answers;
+    };
+    for (const Case& c : {Case{"Installation", bin_field, "nowhere", bin_field, {"OK"}},
+                          {"Installation", bin_field, "nowhere", home_field, {"OK"}},
+                          {"Data directories", ppdir_field, "nowhere", ppdir_field, {"OK"}},
+                          {"Preferences", limit_field, "1 0", server_field, {"OK"}}}) {
+        SCOPED_TRACE(c.refused);
+        open("MVXUSEBATCH=on\n");
+        driver.click(c.page);
+        const int shown = page();
+        driver.type(object(c.refused), c.bad_value);
+        driver.type(object(c.entered), driver.shown_text(object(c.entered)));
+        for (const std::string& answer : c.answers) {
+            driver.will_answer(answer);
+        }
+        driver.press(KeyName::enter);
+        EXPECT_EQ(page(), shown);
+        EXPECT_TRUE(driver.has_focus(object(c.refused)));
+    }
+}
+
 TEST_F(SetupDialog, AMissingDataDirectoryIsCreatedOnlyAfterAYes) {
     struct Case {
         std::string directory;
@@ -321,8 +348,22 @@ TEST_F(SetupDialog, ADirectoryPickedInTheBrowserIsSaved) {
     ASSERT_EQ(&driver.front(), window.get());
     EXPECT_TRUE(platform::same_file(".", home.path()));
 
+    const std::string picked = home.normalised("data/C++") + "\\";
+    EXPECT_EQ(driver.shown_text(object(dataout_field)), picked);
     driver.click("Save");
-    EXPECT_EQ(reloaded("MVXDATAOUT"), "c:" + home.normalised("data/C++") + "\\");
+    EXPECT_EQ(reloaded("MVXDATAOUT"), picked);
+}
+
+TEST_F(SetupDialog, ShowsEveryDirectoryInOneForm) {
+    home.make_directory("in");
+    open("MVXBIN=c:" + home.path("bin") + "\nMVXDATAIN=C:" + home.path("in") + "\n");
+    EXPECT_EQ(driver.shown_text(object(home_field)) + "\\", home.normalised(""));
+    EXPECT_EQ(driver.shown_text(object(bin_field)), home.normalised("bin"));
+    driver.click("Preferences");
+    EXPECT_EQ(driver.shown_text(object(datain_field)), home.normalised("in") + "\\");
+    driver.click("Save");
+    driver.click("Exit");
+    EXPECT_FALSE(window->on_screen());
 }
 
 TEST_F(SetupDialog, TheKeyboardAloneChangesAndSavesASetting) {
@@ -374,7 +415,7 @@ TEST_P(SetupLanguage, HasEveryTextAndRoomForIt) {
         driver.click(object(next));
     }
     window->first_run = true;
-    driver.will_answer(string_table().text(generic_section, "BTN_CANCEL"));
+    driver.will_answer(state.strings.text(generic_section, "BTN_CANCEL"));
     driver.click(object(exit_button));
 }
 
