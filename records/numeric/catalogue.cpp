@@ -91,6 +91,8 @@ std::string chtxte(int number, std::size_t width) {
     return chtext(file, number, width);
 }
 
+void forget_catalogue() { catalogue() = {}; }
+
 LoadedLines littxt(std::string_view file, std::size_t width, std::size_t max_lines) {
     if (core::resolved_file(file, file_name_width).status == core::Status::not_found) {
         return {.status = LoadStatus::not_found};

@@ -22,6 +22,10 @@ inline constexpr std::size_t catalogue_width = 70;
 /// From ?TXT/texte.$MVXLANG.
 [[nodiscard]] std::string chtxte(int number, std::size_t width = catalogue_width);
 
+/// Empties the catalogue, so that every file is read again when it is next asked for. For tests
+/// and fuzz targets, which load many catalogues in one process.
+void forget_catalogue();
+
 /// Besides these, any `OpenError` by its number.
 enum class LoadStatus : int { too_many_lines = -1, ok = 0, not_found = 1 };
 
