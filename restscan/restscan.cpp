@@ -60,7 +60,7 @@ void run_pass(const Job& job, SectionReader& sections, Range window, HeightSearc
               Findings& findings) {
     const Direction direction = sections.direction();
     open_scratch_files();
-    const PointWriter output(
+    PointWriter output(
         direction == Direction::constant_x ? files::rest_at_constant_x : files::rest_at_constant_y,
         sections.header());
     Progress progress(window);

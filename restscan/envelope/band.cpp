@@ -43,7 +43,7 @@ public:
                 path.fail_as_damaged("a coordinate is not finite in the tool frame");
             }
             if (pen_is_down && segband(p, q, accepted_)) {
-                add_move(p, q);
+                add_move(path, p, q);
             }
             p = q;
             pen_is_down = true;
@@ -51,8 +51,11 @@ public:
     }
 
 private:
-    void add_move(Point p, Point q) {
+    void add_move(const PointReader& path, Point p, Point q) {
         const float distance = length(q - p);
+        if (!std::isfinite(distance)) {
+            path.fail_as_damaged(too_far_apart);
+        }
         if (distance <= tool_.long_segment()) {
             add_samples(p, q, static_cast<int>(distance / tool_.chord) + 1);
         } else if (has_profile_room()) {

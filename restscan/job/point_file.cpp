@@ -1,5 +1,6 @@
 #include "restscan/job/point_file.h"
 
+#include "platform/filesystem.h"
 #include "platform/text.h"
 #include "platform/units/record_bytes.h"
 #include "records/numeric/sequential.h"
@@ -61,6 +62,21 @@ void PointWriter::write(std::span<const Point> points) const {
     }
 }
 
-void PointWriter::close() const { platform::require(unit_, platform::close_unit(unit_)); }
+PointWriter::~PointWriter() {
+    if (is_whole_) {
+        return;
+    }
+    // Unwritten records are dropped. A unit that failed to close is free already.
+    if (platform::is_open(unit_)) {
+        static_cast<void>(platform::close_unit(unit_, platform::Closing::remove));
+    } else {
+        platform::remove_file(platform::unit_name(unit_));
+    }
+}
+
+void PointWriter::close() {
+    platform::require(unit_, platform::close_unit(unit_));
+    is_whole_ = true;
+}
 
 }  // namespace mvx::restscan

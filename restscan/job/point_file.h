@@ -16,6 +16,10 @@ struct PointFileHeader {
     std::int32_t direction = 0;
 };
 
+/// What is wrong with a file in which two neighbouring points lie so far apart that their distance,
+/// and what is computed from it, overflows.
+inline constexpr std::string_view too_far_apart = "two neighbouring points lie too far apart";
+
 /// A file that is damaged ends the run with its name, so that a part never passes for the whole.
 class PointReader {
 public:
@@ -43,17 +47,23 @@ private:
     bool ended_ = false;
 };
 
-/// A failed write is a run-time error.
+/// A failed write is a run-time error. A file that is not closed whole is removed, so that the part
+/// of a result that a fatal report leaves never passes for the whole.
 class PointWriter {
 public:
     /// Replaces the file by one that holds `header`.
     PointWriter(const files::JobFile& file, PointFileHeader header);
+    PointWriter(const PointWriter&) = delete;
+    PointWriter& operator=(const PointWriter&) = delete;
+    /// Removes the file unless `close` succeeded.
+    ~PointWriter();
 
     void write(std::span<const Point> points) const;
-    void close() const;
+    void close();
 
 private:
     platform::Unit unit_;
+    bool is_whole_ = false;
 };
 
 }  // namespace mvx::restscan

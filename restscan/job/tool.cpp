@@ -44,6 +44,8 @@ std::vector<Angle> angle_table(const Tool& tool, std::size_t max_angles) {
 }  // namespace
 
 Tool make_tool(float a, float b, bool complementary, std::size_t max_angles) {
+    // Below 0 the tool would be narrower than the ball of its corner.
+    a = std::max(a, 0.0F);
     b = std::max(b, smallest_corner_radius);
     Tool tool{.a = a, .r1 = b + envelope_margin, .complementary = complementary};
     tool.reach = tool.r1 + a;

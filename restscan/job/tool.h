@@ -19,7 +19,8 @@ struct Angle {
 };
 
 struct Tool {
-    /// From the axis to the centre of the corner circle. Above 0 the tool is a torus, else a ball.
+    /// From the axis to the centre of the corner circle, never below 0. Above 0 the tool is a
+    /// torus, else a ball.
     float a = 0;
     float r1 = 0;     ///< the corner radius of the envelope
     float reach = 0;  ///< `r1` + `a`
@@ -38,7 +39,8 @@ struct Tool {
     [[nodiscard]] float empty_height() const { return complementary ? -far_away : far_away; }
 };
 
-/// The tool whose corner radius, thickness included, is `b`; less than 0.2 counts as 0.2.
+/// The tool whose corner radius, thickness included, is `b`; less than 0.2 counts as 0.2. An `a`
+/// below 0 counts as 0, a ball.
 /// Ends the run when it has no profile, or one of more than `max_angles` points.
 [[nodiscard]] Tool make_tool(float a, float b, bool complementary, std::size_t max_angles);
 

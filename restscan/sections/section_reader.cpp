@@ -50,8 +50,9 @@ const Section* SectionReader::readsect() {
                            ? first
                            : section_.points[section_.polyline_ends.back() - 1].place;
     last_abscissa_ = abscissa(first, direction());
-    section_.plane = {
-        direction(), last_abscissa_, {in_plane(first, direction()), in_plane(last, direction())}};
+    // A section may run either way along its plane.
+    section_.plane = {direction(), last_abscissa_,
+                      between(in_plane(first, direction()), in_plane(last, direction()))};
     return is_far_away(last_abscissa_) ? nullptr : &section_;
 }
 
@@ -112,7 +113,11 @@ bool SectionReader::resect(Point a, Point b) {
 void SectionReader::append_resampled(Point a, Point b) {
     // A count beyond the capacity is cut to one that still overflows it.
     const auto too_many = static_cast<float>(job_.capacities.section_points);
-    const int parts = static_cast<int>(std::min(length(b - a) / job_.step, too_many)) + 1;
+    const float distance = length(b - a);
+    if (!std::isfinite(distance)) {
+        file_->fail_as_damaged(too_far_apart);
+    }
+    const int parts = static_cast<int>(std::min(distance / job_.step, too_many)) + 1;
     for (int i = 1; i <= parts; ++i) {
         append(part_way(a, b, i, parts), i == parts);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ TEST(RestGeometry, StraightPassClearsTheWidthOfTheToolAtThePlane) {
     };
     const RestJob job;
     for (const auto& [tool, height, half_width] :
-         {Case{"0 5", 4, 3}, Case{"6 2.5", 1.5F, 8}, Case{"1 0.01", 0.12F, 1.16F}}) {
+         {Case{"0 5", 4, 3}, Case{"-0.5 5", 4, 3}, Case{"6 2.5", 1.5F, 8},
+          Case{"1 0.01", 0.12F, 1.16F}}) {
         for (const int moves : {1, 400}) {
             SCOPED_TRACE(platform::concat(tool, " in moves: ", moves));
             job.set("tore.tmp", tool);
@@ -43,6 +45,41 @@ TEST(RestGeometry, StraightPassClearsTheWidthOfTheToolAtThePlane) {
             job.remove("job/outil804.res");
         }
     }
+}
+
+TEST(RestGeometry, SectionThatRunsBackwardHasTheRestOfItsForwardRun) {
+    const auto backward = [](Point p) { return Point{p.x, -p.y, p.z}; };
+    const RestJob job;
+    for (const auto& [tool, height, half_width] :
+         {std::tuple{"0 5", 4.0F, 3.0F}, {"6 2.5", 1.5F, 8}}) {
+        SCOPED_TRACE(tool);
+        job.set("tore.tmp", tool);
+        job.set_path(line({-20, 0, height}, {20, 0, height}));
+        job.set_sections(line({0, 15, 0}, {0, -15, 0}));
+        const Points rest = mapped(both_sides(half_width + facets / 2), backward);
+        expect_near(job.rest(), rest, facets);
+
+        job.set_path(turned(line({-20, 0, height}, {20, 0, height})));
+        job.set_sections(turned(line({0, 15, 0}, {0, -15, 0})), 1);
+        expect_near(job.rest(1), turned(rest), facets);
+    }
+}
+
+TEST(RestGeometry, ToolOfNegativeOffsetIsTheBallOfItsCorner) {
+    // Besides the long move, a plunge that ends 4.8 before the plane, which the envelope of radius
+    // 5.01 still cuts.
+    const Points plunge = line({-4.8F, 0, 50}, {-4.8F, 0, 0});
+    const RestJob job;
+    for (const Points& path : {line({-20, 0, 4}, {20, 0, 4}), plunge}) {
+        job.set_path(path);
+        job.set("tore.tmp", "0 5");
+        const Points ball = job.rest();
+        for (const char* tool : {"-9 5", "-0.5 5"}) {
+            job.set("tore.tmp", tool);
+            EXPECT_EQ(job.rest(), ball) << tool;
+        }
+    }
+    expect_near(job.rest(), both_sides(std::sqrt(squared(5.01F) - squared(4.8F))), 0.001F);
 }
 
 TEST(RestGeometry, ComplementaryModeFindsWhatLiesUnderTheTopOfTheTool) {

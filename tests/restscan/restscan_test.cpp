@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,26 @@ TEST(Restscan, NoRestIsAnErrorUnlessTheJobIsManaged) {
     job.set("gestrest.tmp");
     EXPECT_EQ(job.run().status, 0);
     EXPECT_TRUE(job.exists("job/colision.tmp"));
+}
+
+TEST(Restscan, FatalReportRemovesTheRestFileOfThePassThatItStops) {
+    // Ten sections; a coordinate of the seventh is not finite.
+    std::vector<Points> sections;
+    for (int x = 0; x < 10; ++x) {
+        sections.push_back(line({static_cast<float>(x), -15, 0}, {static_cast<float>(x), 15, 0}));
+    }
+    sections[6][1].z = std::numeric_limits<float>::quiet_NaN();
+    const RestJob job;
+    job.set_sections(joined(sections));
+    expect_fatal(job, "102 : .*outil803.res");
+    EXPECT_FALSE(job.exists("job/diff1.res"));
+
+    // A pass that had ended keeps its file.
+    job.set_sections(line({0, -15, 0}, {0, 15, 0}));
+    job.set("outil804.res", point_file(turned(joined(sections)), 1));
+    expect_fatal(job, "102 : .*outil804.res");
+    EXPECT_EQ(job.result(0).size(), 8U);
+    EXPECT_FALSE(job.exists("job/diff2.res"));
 }
 
 TEST(Restscan, DirectionChoosesTheResultAndALaterPassReplacesIt) {
@@ -141,7 +162,6 @@ TEST(Restscan, JobThatCannotBeUsedIsReported) {
              Case{"tore.tmp", std::nullopt, "101 : missing .*tore.tmp"},
              Case{"tore.tmp", "5", "101 : too few .*tore.tmp"},
              Case{"tore.tmp", "0 1e99", "101 : .*not a finite number.*tore.tmp"},
-             Case{"tore.tmp", "-9 5", "101 : .*tore.tmp has no width"},
              Case{"tore.tmp", "400 400", "100 : too many angles"},
              Case{"tore.tmp", "0 1e9", "100 : too many angles"},
              Case{"fenetre", "0 1 0 1\n", "101 : too few .*fenetre"},
@@ -178,6 +198,13 @@ TEST(Restscan, ToolFrameThatCannotBeLoadedIsReportedByItsFile) {
         expect_fatal(job, "101 : .*transfo.dat");
         job.remove("zone/transfo.dat");
         EXPECT_EQ(job.run().status, 0);
+        // Only the copy at the zone's scale reads the lines of limits after the matrices.
+        job.write("zone/outil3.mul", "0\n" + identity + identity);
+        const test::Outcome outcome = job.run();
+        EXPECT_EQ(outcome.status, scaled ? 1 : 0);
+        if (scaled) {
+            EXPECT_THAT(outcome.out, ContainsRegex("101 : too few .*outil3.mul"));
+        }
     }
 }
 
@@ -198,12 +225,27 @@ TEST(Restscan, DamagedPointFileIsReportedByItsName) {
             job.reset();
             job.set(file, bytes);
             expect_fatal(job, "102 : .*" + file);
+            EXPECT_FALSE(job.exists("job/diff1.res"));
         }
         job.set(file, unended);
         job.set("gestrest.tmp");
         EXPECT_EQ(job.run().status, 0) << file;
         job.set(file, "");
         EXPECT_EQ(job.run().status, file == "outil803.res" ? 1 : 0) << file;
+    }
+}
+
+TEST(Restscan, PointsTooFarApartToComputeWithAreReportedByTheirFile) {
+    const RestJob job;
+    for (const auto& [file, points] : {
+             std::pair{"outil801.res", Points{{0, -3e38F, 4}, {0, 3e38F, 4}, separator}},
+             {"outil801.res", Points{{0, -1e20F, 4}, {0, 1e20F, 4}, separator}},
+             {"outil803.res", Points{{0, -3e38F, 0}, {0, 3e38F, 0}, separator}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(points[0]));
+        job.reset();
+        job.set(file, point_file(points));
+        expect_fatal(job, platform::concat("102 : .*too far apart.*", file));
     }
 }
 
