@@ -57,7 +57,7 @@ std::optional<std::string> lock_text(std::string_view name) {
 }
 
 std::int64_t owner_in(std::string_view text) {
-    text = platform::trim_left(text);
+    text = platform::skip_white_space(text);  // as "%lu" reads
     return platform::take_number<std::int64_t>(text).value_or(0);
 }
 

@@ -12,7 +12,8 @@
 namespace mvx::stl2mvx {
 
 namespace detail {
-/// Whether the console's last line is unfinished, as it is during a row of progress stars.
+/// Whether the console's last line is unfinished, as it is during a row of progress stars. A
+/// carriage return, which ends a count of progress, leaves the next text at the start of the line.
 inline bool is_inside_line = false;
 }  // namespace detail
 
@@ -21,7 +22,7 @@ template <typename... Pieces>
 void print(const Pieces&... pieces) {
     const std::string text = platform::concat(pieces...);
     if (!text.empty()) {
-        detail::is_inside_line = text.back() != '\n';
+        detail::is_inside_line = text.back() != '\n' && text.back() != '\r';
     }
     platform::console_write(text);
 }

@@ -44,6 +44,14 @@ TEST_F(Lock, HoldsTheProcessIdUntilReleased) {
     EXPECT_FALSE(lock_held(name, 0));
     EXPECT_EQ(lock_verify_owner(name, platform::process_id()), lock.time);
     EXPECT_EQ(lock_verify_owner(name, 1), 0);
+    // The owner's number is read after white space only.
+    const std::string own = std::to_string(platform::process_id()) + '\0';
+    for (const auto& [text, attempt] :
+         {std::pair{" \t" + own, LockAttempt::ours}, {"\x01" + own, LockAttempt::taken}}) {
+        home.write("work/a.lck", text);
+        EXPECT_EQ(lock_try(name), attempt);
+    }
+    home.write("work/a.lck", own);
 
     EXPECT_EQ(lock_acquire(name).result, LockResult::ok);
     EXPECT_EQ(clock.slept, 0s);

@@ -16,6 +16,7 @@
 namespace mvx::stl2mvx {
 namespace {
 
+using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -142,7 +143,10 @@ TEST_F(Driver, FailsCleanlyAtEveryWriteOfAFailingDisk) {
             .check =
                 [&](const test::Outcome& outcome) {
                     expect_failure(outcome, "Cannot write file ", {"in.stl", "out.mvx"});
-                    EXPECT_THAT(outcome.out, HasSubstr("\n*** Cannot write file "));
+                    // It begins a line, also where a count of triangles ends in a carriage
+                    // return, as the next line would.
+                    EXPECT_THAT(outcome.out, ContainsRegex("[\n\r][*]{3} Cannot write file "));
+                    EXPECT_THAT(outcome.out, Not(HasSubstr("\r\n")));
                     EXPECT_EQ(output(), "earlier");
                 },
         });

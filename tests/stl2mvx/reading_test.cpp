@@ -97,6 +97,16 @@ TEST_F(Reading, TheByteOrderFollowsTheFirstNormalThenTheCount) {
                   c.read_rightly)
             << "case " << &c - cases;
     }
+
+    // A first record of zeros reads the same in both orders: the count decides.
+    Model at_origin = square;
+    at_origin.insert(at_origin.begin(), Facet{});
+    for (const bool big_endian : {false, true}) {
+        EXPECT_EQ(converted(binary_stl(at_origin, {.big_endian = big_endian}),
+                            settings_for(Format::binary, direct)),
+                  converted(ascii_stl(at_origin), settings_for(Format::ascii, direct)))
+            << big_endian;
+    }
 }
 
 TEST_F(Reading, ABinaryFileIsCutOffWhereItHoldsFewerRecordsThanItsCountPromises) {
