@@ -42,6 +42,27 @@ void load(SubfileReader& reader, TriangleMesh& mesh) {
     });
 }
 
+/// Whether the mesh takes every triangle of `subfile` and comes to hold no more than a subfile of
+/// `limit` triangles could bring. Copies of one triangle, which no cut can part, take up little
+/// room however many they are.
+bool fits_at_once(const Subfile& subfile, TriangleMesh& mesh, std::int64_t limit) {
+    SubfileReader reader(subfile);
+    if (!reader.is_open()) {
+        return true;  // and the reduction tells that it cannot be opened
+    }
+    mesh.reset(limit);
+    bool fits = true;
+    reader.for_each([&](Facet& facet) {
+        if (fits && check_triangle(facet)) {
+            fits = mesh.triangle_count() < limit && mesh.vertex_count() <= 3 * (limit - 1);
+            if (fits) {
+                mesh.add_triangle(facet);
+            }
+        }
+    });
+    return fits;
+}
+
 /// Writes the faces of the mesh, shows how far it has come, and returns their number.
 int write_faces(FaceWriter& faces, bool& warned_of_forced_closure) {
     constexpr int progress_step = 500;
@@ -76,7 +97,8 @@ Conversion reduce_subfiles(const Settings& settings, SurfaceFile& output) {
     bool warned_of_forced_closure = false;
     std::int64_t reduced = 0;
     while (std::optional<Subfile> subfile = list.pop()) {
-        if (subfile->count > settings.subfile_limit) {
+        if (subfile->count > settings.subfile_limit &&
+            (subfile->separable || !fits_at_once(*subfile, mesh, settings.subfile_limit))) {
             announce("SPLITTING", *subfile);
             split_subfile(std::move(*subfile), list);
         } else if (subfile->count > 0) {

@@ -217,7 +217,7 @@ std::vector<int> reduced_counts(const std::string& console) {
     return counts;
 }
 
-TEST_F(Reduction, SplitsWhatNoCutCanSeparateInTheOrderOfItsTriangles) {
+TEST_F(Reduction, SplitsWhatNoCutCanSeparateInTheOrderOfItsTrianglesWhenTheMeshCannotHoldIt) {
     // Nine triangles, none near another, whose centroids all lie at the origin.
     Model pinwheel;
     for (float k = 1; k <= 9; ++k) {
@@ -234,9 +234,26 @@ TEST_F(Reduction, SplitsWhatNoCutCanSeparateInTheOrderOfItsTriangles) {
     EXPECT_THAT(reduced_counts(outcome.out), ElementsAre(2, 2, 2, 1, 2));
     EXPECT_EQ(faces_of(output()).size(), 9);
 
+    // Copies of one triangle make one triangle in the mesh, however many they are.
     const Model heap(5, facet_of({-1, -1, 0}, {1, -1, 0}, {0, 2, 0}));
-    EXPECT_THAT(reduced_counts(convert_in_subfiles_of(2, heap).out), ElementsAre(2, 1, 2));
-    EXPECT_EQ(faces_of(output()).size(), 3);
+    EXPECT_THAT(convert_in_subfiles_of(2, heap).out,
+                HasSubstr("*** REDUCING subfile_2 (5 triangles)...\n*** Polygonal faces : 1\n"));
+    EXPECT_EQ(faces_of(output()).size(), 1);
+
+    // Eight triangles on one edge far out, whose third vertices are too near the origin to move
+    // the centroid. Two of them take the edge, and each of the others brings one more vertex all
+    // the same, where no subfile of three triangles would bring more than nine.
+    Model fan;
+    for (const float x : {0.0F, 0.02F}) {
+        for (const float y : {0.0F, 0.02F}) {
+            for (const float z : {0.0F, 0.02F}) {
+                fan.push_back(facet_of({1e6F, 1e6F, 1e6F}, {1e6F, 1e6F + 1, 1e6F}, {x, y, z}));
+            }
+        }
+    }
+    EXPECT_THAT(convert_in_subfiles_of(3, fan).out,
+                HasSubstr("*** SPLITTING subfile_3 (8 triangles)...\n"
+                          "*** REDUCING subfile_7 (4 triangles)...\n"));
     EXPECT_THAT(home_.list("job"), IsEmpty());
 }
 
