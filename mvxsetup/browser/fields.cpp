@@ -106,7 +106,7 @@ void FileField::set_empty_text(std::string_view key) {
 
 void FileField::store_and_show(std::string_view path) {
     value_ = std::string(path);
-    set_text(value_.empty() ? empty_text_ : value_);
+    set_text(value_.empty() ? empty_text_ : shown_path(value_));
     keep_end_visible();
 }
 
@@ -145,7 +145,7 @@ void DirectoryField::open_service() {
 }
 
 void DirectoryField::set_value(std::string_view path) {
-    std::string directory = with_separator(shown_path(path));
+    std::string directory = with_separator(path);
     if (directory.size() > max_path) {
         directory = with_separator(directory.substr(0, max_path - 1));
     }

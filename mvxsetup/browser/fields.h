@@ -16,7 +16,8 @@ inline constexpr kit::EventCode pressed = 10100;
 inline constexpr kit::EventCode reply = 10101;  ///< from the service; carries the chosen name
 }  // namespace field_events
 
-/// Takes its words and its service from `state`, which must outlive it.
+/// Takes its words and its service from `state`, which must outlive it. It shows its value in the
+/// form of `shown_path`, and keeps it as it was given.
 class FileField : public kit::Button {
 public:
     FileField(const kit::Definition& definition, SetupState& state);
@@ -66,7 +67,7 @@ private:
     DirectoryService service_;
 };
 
-/// Its value is in the form of `shown_path`, and ends with '\' unless it is empty.
+/// Its value ends with '\', unless it is empty.
 class DirectoryField : public FileField {
 public:
     DirectoryField(const kit::Definition& definition, SetupState& state);

@@ -31,7 +31,7 @@ std::string expanded(std::string text, std::size_t size) {
 }
 
 std::string directory_in(std::string_view name) {
-    return with_separator(shown_path(expanded(variable(name), max_path)));
+    return with_separator(expanded(variable(name), max_path));
 }
 
 /// A directory is expanded when it is loaded, and must come out as the one that the user chose.

@@ -21,8 +21,8 @@ inline constexpr std::size_t max_host = 49;
 inline constexpr std::size_t max_language = 9;
 inline constexpr std::size_t max_batch_limit = 255;
 
-/// Shown for checking only, and never saved. Every directory of the records is loaded in the form
-/// of `shown_path`.
+/// Shown for checking only, and never saved. Its paths, like the ppdir, are loaded in the form of
+/// `shown_path`; the directories that are saved keep the form in which they are saved.
 struct InstallPathsRecord {
     bool changed = false;
     std::string home;  ///< MVXHOME, not expanded

@@ -6,6 +6,7 @@
 
 #include "mvxsetup/kit/controls.h"
 #include "mvxsetup/services/files.h"
+#include "mvxsetup/services/paths.h"
 #include "mvxsetup/services/texts.h"
 #include "mvxsetup/state.h"
 #include "mvxsetup/windows/zfns.h"
@@ -118,12 +119,12 @@ bool OptionGroup::check_data_directory(const std::string& directory, std::string
         return test_create_directory(directory) == FileStatus::ok ||
                confirm(concat("WRN_RTV", role));
     }
-    if (!confirm(concat("WRN_NO", role), {directory})) {
+    if (!confirm(concat("WRN_NO", role), {shown_path(directory)})) {
         return false;
     }
     const bool created = make_directory_checked(directory) == FileStatus::ok;
     if (!created) {
-        show_error(concat("ERR_NO", role), {directory});
+        show_error(concat("ERR_NO", role), {shown_path(directory)});
     }
     return created;
 }

@@ -28,7 +28,7 @@ protected:
     /// Shows the error `key` unless the directory exists.
     [[nodiscard]] bool check_existing(const std::string& directory, std::string_view key) const;
     /// Offers to create a directory that is missing, and warns of a relative one that could not be.
-    /// `role` ends the keys of those messages.
+    /// `role` ends the keys of those messages, which show the directory as `shown_path` does.
     [[nodiscard]] bool check_data_directory(const std::string& directory,
                                             std::string_view role) const;
 

@@ -26,14 +26,21 @@ QString to_qt(std::string_view text) { return QString::fromUtf8(text.data(), std
 
 QString to_label(std::string_view text) { return to_qt(text).replace('&', "&&"); }
 
+namespace {
+
+constexpr QChar break_opportunity(0x200b);  // a zero-width space
+
+}  // namespace
+
 QString to_wrapping(std::string_view text) {
-    constexpr QChar break_opportunity(0x200b);  // a zero-width space
     QString wrapping = to_qt(text);
     for (const char separator : {'\\', '/'}) {
         wrapping.replace(QChar(separator), QString(QChar(separator)) + break_opportunity);
     }
     return wrapping;
 }
+
+QString from_wrapping(QString shown) { return shown.remove(break_opportunity); }
 
 QPixmap to_pixmap(const Bitmap& bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0 ||

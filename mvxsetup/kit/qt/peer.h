@@ -69,6 +69,8 @@ void post_input(EventCode type, Object& object);
 /// The same for a text that wraps: a line may also break after a path separator, so that a long
 /// path is broken between its names rather than inside one.
 [[nodiscard]] QString to_wrapping(std::string_view text);
+/// What `to_wrapping` gave, or a part of it, as the text itself.
+[[nodiscard]] QString from_wrapping(QString shown);
 /// Null for an empty bitmap, and for one with too few pixels.
 [[nodiscard]] QPixmap to_pixmap(const Bitmap& bitmap);
 [[nodiscard]] Qt::Alignment alignment_of(const Object& object);

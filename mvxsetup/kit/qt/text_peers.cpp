@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include "mvxsetup/kit/controls.h"
@@ -71,6 +73,14 @@ public:
         QTextCursor all(document());
         all.select(QTextCursor::Document);
         all.mergeBlockFormat(spacing);
+    }
+
+protected:
+    /// What is copied or dragged is the text, without the marks that let it wrap.
+    QMimeData* createMimeDataFromSelection() const override {
+        auto* const copy = new QMimeData;
+        copy->setText(from_wrapping(textCursor().selection().toPlainText()));
+        return copy;
     }
 };
 

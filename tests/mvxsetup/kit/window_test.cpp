@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -180,6 +182,23 @@ TEST_F(Kit, AMessageBoxBreaksALongPathAtItsSeparators) {
         EXPECT_THAT(lines[i], testing::AnyOf(testing::EndsWith("\\"), testing::EndsWith(" ")))
             << lines[i];
     }
+}
+
+TEST_F(Kit, WhatIsCopiedFromAMessageBoxIsItsText) {
+    const std::string text = R"(Not found: 'c:\data\parts\' nor /usr/local/parts.)";
+    std::string copied;
+    driver.when_waiting([&](Window& box) {
+        const Object* const shown = box.find_if([](const Object& object) {
+            return dynamic_cast<const TextField*>(&object) != nullptr;
+        });
+        auto& edit = dynamic_cast<QTextEdit&>(*widget_of(*shown));
+        edit.selectAll();
+        edit.copy();
+        copied = QGuiApplication::clipboard()->text().toStdString();
+        driver.click("OK");
+    });
+    MessageBox("Title", text, "", {{"OK"}}).run();
+    EXPECT_EQ(copied, text);
 }
 
 TEST_F(Kit, AHandlerCanEndTheProgramFromInsideAModalLoop) {

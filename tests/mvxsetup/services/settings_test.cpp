@@ -63,7 +63,7 @@ TEST_F(Settings, AreReadFromTheirVariables) {
 
 TEST_F(Settings, LoadBackAsTheyWereSaved) {
     auto preferences = loaded<PreferencesRecord>();
-    for (const char* directory : {R"(\c++\)", R"(\a+b\#1\)", R"(\$5\why?\)", ""}) {
+    for (const char* directory : {R"(c:\c++\)", R"(\a+b\#1\)", R"(C:\$5\why?\)", ""}) {
         preferences = {.changed = true,
                        .lang = "fra",
                        .datain = directory,

@@ -301,7 +301,7 @@ TEST_F(SetupDialog, EachDirectoryHasItsOwnMessage) {
     driver.will_answer("OK");
     driver.will_answer("No");
     driver.click("Save");
-    open("MVXDATAIN=/no/in\nMVXDATAGAM=/no/plans\n");
+    open("MVXDATAIN=/no/in\nMVXDATAGAM=C:/no/plans\n");
     driver.click("Preferences");
     driver.will_answer("No");
     driver.will_answer("No");
@@ -351,7 +351,7 @@ TEST_F(SetupDialog, ADirectoryPickedInTheBrowserIsSaved) {
     const std::string picked = home.normalised("data/C++") + "\\";
     EXPECT_EQ(driver.shown_text(object(dataout_field)), picked);
     driver.click("Save");
-    EXPECT_EQ(reloaded("MVXDATAOUT"), picked);
+    EXPECT_EQ(reloaded("MVXDATAOUT"), "c:" + picked);
 }
 
 TEST_F(SetupDialog, ShowsEveryDirectoryInOneForm) {
@@ -364,6 +364,15 @@ TEST_F(SetupDialog, ShowsEveryDirectoryInOneForm) {
     driver.click("Save");
     driver.click("Exit");
     EXPECT_FALSE(window->on_screen());
+}
+
+TEST_F(SetupDialog, SavesADirectoryAsItWasLoaded) {
+    home.make_directory("in");
+    open("MVXDATAIN=C:" + home.path("in") + "\n");
+    choose_inches();
+    driver.click("Save");
+    EXPECT_EQ(reloaded("MVXUNITS"), "inch");
+    EXPECT_EQ(reloaded("MVXDATAIN"), "C:" + home.normalised("in") + "\\");
 }
 
 TEST_F(SetupDialog, TheKeyboardAloneChangesAndSavesASetting) {
