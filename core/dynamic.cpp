@@ -36,7 +36,7 @@ DynamicStoragePtr dynamic_create(std::int32_t step) {
     }
     void* const data = Wmallocp(step);
     if (data == nullptr) {
-        Wfree(descriptor);
+        static_cast<void>(Wfree(descriptor));  // a bad block is a fatal report of its own
         error_hook("Dynamic storage: no more memory\n");
         return nullptr;
     }
@@ -45,8 +45,9 @@ DynamicStoragePtr dynamic_create(std::int32_t step) {
 }
 
 void dynamic_free(DynamicStorage* storage) {
-    Wfree(storage->data);
-    Wfree(storage);
+    // A bad block is a fatal report of its own.
+    static_cast<void>(Wfree(storage->data));
+    static_cast<void>(Wfree(storage));
 }
 
 Offset dynamic_reserve(DynamicStorage& storage, std::size_t size) {

@@ -83,7 +83,8 @@ bool load_base_file(const std::string& file) {
     MessageStore& store = *state().environment;
     const bool mode = set_parameter_mode(false);
     for (const std::string_view preset : {"WINDOWS = 1", "PC = 1"}) {
-        set_parameter(store, section_index(&store, variable_section), preset);
+        // Without a var section nothing is added.
+        static_cast<void>(set_parameter(store, section_index(&store, variable_section), preset));
     }
     set_parameter_mode(mode);
     return true;
@@ -110,7 +111,10 @@ void load_listed_files(const std::string& base_file) {
         }
         loaded.push_back(file);
         trace_loading(file);
-        load_messages(state().environment, file);
+        // A file that is missing adds nothing.
+        if (load_messages(state().environment, file) == Status::failed) {
+            fatal_hook(concat("Error loading '", file, "'\n"));
+        }
         return true;
     };
 
@@ -215,7 +219,8 @@ std::vector<std::string_view> list_elements(std::string_view list) {
 void load_along_list(MessageStorePtr& store, std::string_view list, std::string_view file) {
     for (const std::string& path : files_from_the_end(expanded_path(list, max_setting).path,
                                                       expanded_path(file, max_setting).path)) {
-        load_messages(store, path);
+        // A file that is missing is skipped, and the loader reports one that cannot be read.
+        static_cast<void>(load_messages(store, path));
     }
     if (!store) {
         store = new_message_store();

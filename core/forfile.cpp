@@ -167,7 +167,7 @@ Status dirlist_next_fixed(DirListHandle& handle, std::span<char> name) {
     const bool fits = next && next->size() <= name.size();
     assign_padded(name, fits ? *next : "");
     if (!next) {
-        dirlist_close_fixed(handle);
+        static_cast<void>(dirlist_close_fixed(handle));  // the end is the status either way
         return Status::end_of_list;
     }
     return fits ? Status::ok : Status::too_long;

@@ -3,6 +3,9 @@
 
 namespace mvx::core {
 
+/// Every result is looked at, or dropped by a `static_cast<void>` that gives its reason.
+enum class [[nodiscard]] Status : int;
+
 enum class Status : int {
     ok = 0,
     failed = -1,

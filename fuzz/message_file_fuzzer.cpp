@@ -33,12 +33,12 @@ void run_one(const test::Installation& home, std::string_view input) {
     core::load_environment();
 
     core::MessageStorePtr alone;
-    core::load_messages(alone, home.path("input.cfg"));
+    static_cast<void>(core::load_messages(alone, home.path("input.cfg")));  // many inputs fail
     look_up_everything(alone.get());
     static_cast<void>(core::store_all_messages(alone.get(), home.path("all.cfg")));
 
     home.write("client/instsite/environ.cfg", input);
-    core::load_messages(core::environment_store(), site_file);
+    static_cast<void>(core::load_messages(core::environment_store(), site_file));
     look_up_everything(core::environment_store().get());
     static_cast<void>(core::store_messages(core::environment_store().get(), site_file));
 }

@@ -32,7 +32,9 @@ struct FileInfo {
 
 [[nodiscard]] std::error_code create_directory(std::string_view path);
 [[nodiscard]] std::error_code remove_directory(std::string_view path);
-std::error_code remove_file(std::string_view path);
+[[nodiscard]] std::error_code remove_file(std::string_view path);
+/// Removes the file as `remove_file` does: true when `path` named a file and it is gone.
+[[nodiscard]] inline bool try_remove_file(std::string_view path) { return !remove_file(path); }
 
 /// Renames in one step, replacing `to` when it exists.
 [[nodiscard]] std::error_code rename_file(std::string_view from, std::string_view to);

@@ -164,8 +164,9 @@ LockAttempt lock_try(std::string_view name) {
         return ours ? LockAttempt::ours : LockAttempt::taken;
     }
     if (file.write(platform::concat(platform::process_id(), '\0')) || file.close()) {
-        // A file that names no owner would hold up everybody, this process too.
-        platform::remove_file(name);
+        // A file that names no owner would hold up everybody, this process too. One that stays
+        // is taken for abandoned ten seconds later.
+        static_cast<void>(platform::remove_file(name));
         return LockAttempt::write_failed;
     }
     return LockAttempt::ours;
@@ -207,7 +208,7 @@ bool lock_owned(std::string_view name, std::time_t acquired) {
 }
 
 LockResult lock_release(std::string_view name) {
-    return platform::remove_file(located(name)) ? LockResult::failed : LockResult::removed;
+    return platform::try_remove_file(located(name)) ? LockResult::removed : LockResult::failed;
 }
 
 LockResult lock_wait_removal(std::string_view name, int timeout) {
@@ -215,7 +216,7 @@ LockResult lock_wait_removal(std::string_view name, int timeout) {
     LockResult result = LockResult::ok;
     while (platform::exists(name)) {
         if (wait.seconds() >= (timeout < 0 ? abandoned_after_seconds : timeout)) {
-            if (platform::remove_file(name)) {
+            if (!platform::try_remove_file(name)) {
                 return wait.end(LockResult::failed);
             }
             result = LockResult::removed;

@@ -17,6 +17,9 @@ enum class LockAttempt {
     write_failed = -3,  ///< it was created, could not be written or closed, and is gone again
 };
 
+/// Every result is looked at, or dropped by a `static_cast<void>` that gives its reason.
+enum class [[nodiscard]] LockResult : int;
+
 enum class LockResult : int {
     ok = 0,        ///< acquired, or the file went away by itself
     removed = 1,   ///< the same after removing the file

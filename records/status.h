@@ -5,6 +5,9 @@
 
 namespace mvx::records {
 
+/// Every result is looked at, or dropped by a `static_cast<void>` that gives its reason.
+enum class [[nodiscard]] Status : int;
+
 enum class Status : int {
     ok = 0,
     no_unit = -11,       ///< the unit is not positive, or none can be had

@@ -51,7 +51,7 @@ std::optional<std::string> service_text(DirectoryServices& services, std::string
                                         Fallback fallback) {
     if (text_section_index(service_section) == core::no_section &&
         !std::exchange(services.looked_for_texts, true)) {
-        core::load_text_file("mvxdso.$MVXLANG", "?TXT");
+        static_cast<void>(core::load_text_file("mvxdso.$MVXLANG", "?TXT"));  // else texts are keys
     }
     const auto text = text_value(text_section_index(service_section), key);
     return std::optional<std::string>(!text && fallback == Fallback::key ? key : text);

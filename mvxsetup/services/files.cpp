@@ -35,7 +35,7 @@ std::string given_or_current(std::optional<std::string_view> path) {
 void delete_matching(const std::string& directory, std::string_view pattern) {
     for (const std::string& name : platform::list_directory(directory.empty() ? "." : directory)) {
         if (core::wildcard_match(pattern, name, core::LetterCase::ignore)) {
-            platform::remove_file(directory + name);
+            static_cast<void>(platform::remove_file(directory + name));  // deleting reports nothing
         }
     }
 }
@@ -96,7 +96,7 @@ FileStatus file_test(std::string_view path) {
 
 FileStatus delete_files(std::string_view name) {
     if (!core::has_wildcard(name)) {
-        platform::remove_file(name);
+        static_cast<void>(platform::remove_file(name));  // deleting reports nothing
     } else {
         const std::string directory(platform::directory_prefix(name));
         delete_matching(directory, name.substr(directory.size()));
@@ -132,7 +132,7 @@ FileStatus move_or_copy(std::string_view source, std::string_view target) {
     if (error != std::errc::cross_device_link || copy_file(source, target) != FileStatus::ok) {
         return FileStatus::bad_target;
     }
-    platform::remove_file(source);
+    static_cast<void>(platform::remove_file(source));  // the target is whole: the move is done
     return FileStatus::ok;
 }
 

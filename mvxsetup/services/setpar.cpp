@@ -73,7 +73,7 @@ Status Wputpath(std::string_view name, std::string_view value) {
     }
     // The process's own list would answer in place of the new one.
     const std::string variable = core::list_variable(name);
-    put_in_process(variable, "");
+    static_cast<void>(put_in_process(variable, ""));  // the put below gives the result
     std::string list = concat('?', name);
     if (core::expand_path(list, expansion_size) != Status::ok) {
         core::error_hook(concat("Wputpath : error changing the value of ", variable));

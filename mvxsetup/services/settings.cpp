@@ -44,7 +44,8 @@ Status save_settings(const std::vector<Setting>& settings, bool& changed) {
         return Status::too_long;
     }
     for (const Setting& setting : settings) {
-        put_plain_variable(setting.name, setting.value);
+        // The site file, whose update gives the result, is what the other programs read.
+        static_cast<void>(put_plain_variable(setting.name, setting.value));
     }
     const Status status = update_site_file(environ_cfg_path(), settings);
     changed = changed && status != Status::ok;

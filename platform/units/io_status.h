@@ -5,6 +5,9 @@
 
 namespace mvx::platform {
 
+/// Every result is looked at, or dropped by a `static_cast<void>` that gives its reason.
+enum class [[nodiscard]] IoStatus : int;
+
 enum class IoStatus : int {
     ok = 0,
     end_of_file = -1,  ///< a sound end: nothing is left to read

@@ -177,7 +177,7 @@ IoStatus close_and_remove(Connection& connection, std::string_view path) {
         connection.replacement = Replacement();  // which removes the new file alone
         return IoStatus::ok;
     }
-    if (!connection.writable || (is_regular_file(path) && remove_file(path))) {
+    if (!connection.writable || (is_regular_file(path) && !try_remove_file(path))) {
         return IoStatus::delete_failed;
     }
     return IoStatus::ok;

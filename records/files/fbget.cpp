@@ -133,7 +133,7 @@ Result<std::vector<FbValue>> fb_read_record(int unit, int record, std::string_vi
         return {descriptor.note(Status::bad_type)};
     }
     Result<std::vector<FbValue>> values = get_all_values(types);
-    descriptor.note(values.status);
+    static_cast<void>(descriptor.note(values.status));  // the values carry it as well
     descriptor.record.rewind();
     ++descriptor.record_number;
     return values;

@@ -99,7 +99,7 @@ Result<int> record_size(FbDescriptor& descriptor, int record) {
 Result<RecordDescriptor> fb_make_descriptor(std::string_view type_list) {
     Result<RecordDescriptor> text = descriptor_text(type_list);
     if (FbDescriptor* const current = fb_current()) {
-        current->note(text.status);
+        static_cast<void>(current->note(text.status));  // the text carries it as well
     }
     return text;
 }

@@ -173,7 +173,7 @@ core::Status transform_all(int slot, Direction direction, Application apply,
     }
     for (Vec3& value : values) {
         if (value[0] < pen_up_x) {
-            transform_one(slot, direction, apply, value);
+            static_cast<void>(transform_one(slot, direction, apply, value));  // slot checked above
         }
     }
     return ok;

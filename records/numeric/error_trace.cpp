@@ -88,7 +88,7 @@ void remove_system_error_file() {
     if (const std::optional<Unit> unit = platform::unit_of(file.path)) {
         static_cast<void>(platform::close_unit(*unit, platform::Closing::remove));
     } else {
-        wfbdel(system_error_file);
+        static_cast<void>(wfbdel(system_error_file));  // there may be none
     }
 }
 
@@ -103,7 +103,7 @@ void trtdeb(TraceStart start) {
     if (std::exchange(trace().started, true)) {
         return;
     }
-    wfbdel(journal_file);
+    static_cast<void>(wfbdel(journal_file));  // most runs find none
     if (start != TraceStart::skip_check && exific(running_file)) {
         print_line(" A previous error has been detected. Previous program was:");
         print_line(concat(" - ", previous_program()));
@@ -129,7 +129,7 @@ void trtfin() {
     if (keeps_system_errors) {
         remove_system_error_file();
     }
-    wfbdel(running_file);
+    static_cast<void>(wfbdel(running_file));  // none is there when the trace never started
 }
 
 void trterr(int number, std::string_view message) {

@@ -97,7 +97,7 @@ OpenError opensq(Unit unit, std::string_view name, FileMode mode) {
 core::Status ouvbin(Unit unit, std::string_view name, FileMode mode) {
     const core::PathResult file = core::resolved_file(name, file_name_width);
     if (mode == FileMode::replace) {
-        platform::remove_file(file.path);
+        static_cast<void>(platform::remove_file(file.path));  // the open empties one that stays
         platform::require(unit, platform::open_segmented(unit, file.path, Opening::emptied));
     } else if (file.status == core::Status::ok) {
         platform::require(unit, platform::open_segmented(unit, file.path, Opening::existing));

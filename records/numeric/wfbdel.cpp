@@ -24,7 +24,7 @@ Status wfbdel(std::string_view name) {
             return passed_on(file.status);
         }
     }
-    return platform::remove_file(file.path) ? Status::cannot_open : passed_on(file.status);
+    return platform::try_remove_file(file.path) ? passed_on(file.status) : Status::cannot_open;
 }
 
 }  // namespace mvx::records

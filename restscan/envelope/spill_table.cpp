@@ -10,7 +10,8 @@ namespace mvx::restscan {
 void open_scratch_files() {
     for (const files::ScratchFile& file : files::scratch) {
         const std::string path = records::resolved_name(file.name);
-        records::wfbdel(path);
+        // Only the records that a pass writes are read, so a file that stays does no harm.
+        static_cast<void>(records::wfbdel(path));
         platform::require(file.unit,
                           platform::open_direct(file.unit, path, platform::Opening::existing_or_new,
                                                 file.record_length));

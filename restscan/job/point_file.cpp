@@ -52,7 +52,9 @@ void PointReader::fail_as_damaged(std::string_view problem) const {
 }
 
 PointWriter::PointWriter(const files::JobFile& file, PointFileHeader header) : unit_(file.unit) {
-    records::ouvbin(unit_, file.name, records::FileMode::replace);
+    // The status is the search's, which does not find a file that is new; a failed open is a
+    // run-time error.
+    static_cast<void>(records::ouvbin(unit_, file.name, records::FileMode::replace));
     platform::require(unit_, platform::write_record(unit_, platform::record_bytes(header)));
 }
 
@@ -70,7 +72,8 @@ PointWriter::~PointWriter() {
     if (platform::is_open(unit_)) {
         static_cast<void>(platform::close_unit(unit_, platform::Closing::remove));
     } else {
-        platform::remove_file(platform::unit_name(unit_));
+        // The failure that ends the run has its report.
+        static_cast<void>(platform::remove_file(platform::unit_name(unit_)));
     }
 }
 

@@ -75,12 +75,12 @@ void write_answers(const Job& job) {
     const std::string path = records::resolved_name(answer_file);
     const auto require = [&path](ChannelStatus status) {
         if (status != ChannelStatus::ok) {
-            platform::remove_file(path);
+            static_cast<void>(platform::remove_file(path));  // the report follows all the same
             records::errfat(
                 "intjob", platform::concat("Fichier ", path, ", err= ", static_cast<int>(status)));
         }
     };
-    platform::remove_file(path);
+    static_cast<void>(platform::remove_file(path));  // the create empties one that stays
     TextChannels channels;
     const TextChannels::Opened file = channels.open_text_channel(path, ChannelMode::create);
     require(file.status);
@@ -108,10 +108,16 @@ std::string find_answer(TextChannels& channels, int channel, std::string_view ke
 
 JobSearch intjob(int program_id) {
     if (!records::exific(flag_file)) {
-        records::wfbdel(answer_file);
+        // Answers that stayed would take the place of the user's.
+        if (const records::Status status = records::wfbdel(answer_file);
+            status != records::Status::ok && records::exific(answer_file)) {
+            records::errfat("intjob",
+                            platform::concat("Fichier ", records::resolved_name(answer_file),
+                                             ", err= ", records::code(status)));
+        }
         return {JobSearch::Outcome::interactive};
     }
-    records::wfbdel(flag_file);
+    static_cast<void>(records::wfbdel(flag_file));  // one that stays sends the next run to the zone
     for (int after = records::from_start;;) {
         const records::Found<std::string> found = records::zone_get_su(after, record_width);
         if (found.status == records::Status::no_record) {

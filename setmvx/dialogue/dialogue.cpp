@@ -207,7 +207,7 @@ private:
             ouvset(input_name_, request_.read_mode);
         }
         store.ouvsto(files().store, request_.source);
-        records::wfbdel(log_name);
+        static_cast<void>(records::wfbdel(log_name));  // the open replaces one that stays
         static_cast<void>(records::ouvfic(log_unit, log_name, records::FileMode::replace_or_stop));
     }
 

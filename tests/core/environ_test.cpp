@@ -10,11 +10,13 @@
 #include "platform/filesystem.h"
 #include "platform/text.h"
 #include "tests/support/child.h"
+#include "tests/support/reports.h"
 
 namespace mvx::core {
 namespace {
 
 using platform::set_environment;
+using testing::ElementsAre;
 using testing::StartsWith;
 
 int print_variable(std::string_view name) {
@@ -79,6 +81,19 @@ TEST(Environment, ABrokenInstallationIsFatal) {
     set_environment("MVXHOME", "");
     EXPECT_EQ(look_up("X").err, "The environment variable 'MVXHOME' is not defined\n\n");
     EXPECT_EQ(look_up("X").status, 255);
+}
+
+TEST(Environment, AListedFileThatDoesNotLoadIsFatal) {
+    const test::Installation home;
+    const test::CapturedReports reports;
+    home.write("config/environ.cfg", "[path]\nENV = $MVXHOME/missing;$MVXHOME/d1\n");
+    home.write("d1/environ.cfg", "[var]\n/endif\n");
+    load_environment();
+
+    const std::string file = home.normalised("d1/environ.cfg");
+    EXPECT_THAT(reports.fatals,
+                ElementsAre("load_messages: file '" + file + "', line 2 : '/endif' without '/if'",
+                            "Error loading '" + file + "'\n"));
 }
 
 TEST(Environment, ParameterAndTextFilesMergeByKey) {

@@ -88,7 +88,7 @@ TEST_F(Memory, MisuseIsFatalWithoutTouchingForeignMemory) {
     auto* const temporary = static_cast<char*>(Wmalloc(8));
     void* const freed = Wmalloc(8);
     char foreign = 0;
-    Wfree(freed);
+    EXPECT_EQ(Wfree(freed), Status::ok);
 
     EXPECT_EQ(Wfree(freed), Status::failed);
     EXPECT_EQ(Wfree(&foreign), Status::failed);
@@ -106,8 +106,8 @@ TEST_F(Memory, MisuseIsFatalWithoutTouchingForeignMemory) {
                             "Trying to realloc previously freed memory",
                             StartsWith("Trying to reallocp temporary allocated memory#"),
                             "Trying to realloc (tmp) not allocated or corrupted memory"));
-    Wfree(permanent);
-    Wfree(temporary);
+    EXPECT_EQ(Wfree(permanent), Status::ok);
+    EXPECT_EQ(Wfree(temporary), Status::ok);
 }
 
 TEST_F(Memory, TheProbeStopsBelowTwoGibibytesAndSetsAnOpenBudget) {

@@ -16,9 +16,13 @@ using testing::IsEmpty;
 
 class Messages : public testing::Test {
 protected:
-    Status load(const std::string& name, std::string_view text) {
+    Status load_file(const std::string& name, std::string_view text) {
         home.write("work/" + name, text);
         return load_messages(store, name);
+    }
+
+    void load(const std::string& name, std::string_view text) {
+        ASSERT_EQ(load_file(name, text), Status::ok);
     }
 
     void reload(const std::vector<std::string>& names) {
@@ -108,7 +112,7 @@ TEST_F(Messages, WrongSyntaxIsFatal) {
     };
     for (const auto& [text, report] : cases) {
         reports.fatals.clear();
-        EXPECT_EQ(load("f", text), Status::failed);
+        EXPECT_EQ(load_file("f", text), Status::failed);
         EXPECT_THAT(reports.fatals, ElementsAre("load_messages: file 'f', line " + report));
     }
 }
@@ -116,7 +120,7 @@ TEST_F(Messages, WrongSyntaxIsFatal) {
 TEST_F(Messages, OnlyParametersCanBeMergedOrSet) {
     load("base", "[s]\nk = 1");
     EXPECT_EQ(set_parameter(*store, 0, " novalue"), Status::failed);
-    EXPECT_EQ(load("more", "[s]\nword"), Status::failed);
+    EXPECT_EQ(load_file("more", "[s]\nword"), Status::failed);
     EXPECT_THAT(
         reports.errors,
         ElementsAre(
@@ -130,7 +134,7 @@ TEST_F(Messages, OnlyParametersCanBeMergedOrSet) {
 TEST_F(Messages, APlusStandsForTheEarlierValue) {
     load("base", "[s]\nPATH = a++\nLONE = 1+2\nK+ = old");
     load("more", "[s]\nPATH = +;b\nK+ = new");
-    set_parameter(*store, 0, "PATH = +;c++;+");
+    EXPECT_EQ(set_parameter(*store, 0, "PATH = +;c++;+"), Status::ok);
 
     EXPECT_EQ(value("PATH"), "a+;b;c+;a+;b");
     EXPECT_EQ(value("LONE"), "1+2");
@@ -157,17 +161,17 @@ TEST_F(Messages, SlotsAreSetDeletedAndRevived) {
 
     EXPECT_THAT(texts(), ElementsAre("", "undefined message", "undefined message", "a\nb\\t"));
     EXPECT_EQ(value("k"), std::nullopt);
-    set_parameter(*store, 0, "k = 2");
+    EXPECT_EQ(set_parameter(*store, 0, "k = 2"), Status::ok);
     EXPECT_EQ(texts()[0], "k = 2");
 }
 
 TEST_F(Messages, EachFileIsStoredWithItsOwnLines) {
     load("base", "[s]\nA = base\nB = base\nGONE = 1\n[other]\nC = base");
     load("site", "[s]\nB = site\nGONE = 2");
-    mark_deleted(*store, 0, "GONE");
-    set_parameter(*store, 0, "NEW = 1");
+    EXPECT_EQ(mark_deleted(*store, 0, "GONE"), Status::ok);
+    EXPECT_EQ(set_parameter(*store, 0, "NEW = 1"), Status::ok);
     set_parameter_mode(false);
-    set_parameter(*store, 0, "WINDOWS = 1");
+    EXPECT_EQ(set_parameter(*store, 0, "WINDOWS = 1"), Status::ok);
     set_parameter_mode(true);
 
     ASSERT_EQ(store_messages(store.get(), ".\\SITE"), Status::ok);
@@ -185,7 +189,7 @@ TEST_F(Messages, WhatWasStoredLoadsBackUnchanged) {
     load("site", "[s]\nLIST = +;b\nOWN = 1+1");
     for (const char* text : {"LIST = +;c", "TAIL = +;z", "OWN = +;c++", "HASH = no. #1 ##2",
                              "TWICE = x", "TWICE = +y"}) {
-        set_parameter(*store, 0, text);
+        EXPECT_EQ(set_parameter(*store, 0, text), Status::ok);
     }
 
     for (int round = 0; round < 3; ++round) {
@@ -209,7 +213,7 @@ TEST_F(Messages, APlusThatLeadsThroughALaterFileKeepsTheValueOfTheStoredOne) {
     load("base", "[s]\nLIST = a");
     load("site", "[s]\nLIST = +;b");
     load("user", "[s]\nLIST = +;u");
-    set_parameter(*store, 0, "LIST = +;c");
+    EXPECT_EQ(set_parameter(*store, 0, "LIST = +;c"), Status::ok);
 
     ASSERT_EQ(store_messages(store.get(), "site"), Status::ok);
     reload({"base", "site"});
@@ -222,7 +226,7 @@ TEST_F(Messages, ATextThatWouldNotLoadBackFailsTheStore) {
     for (const std::string& text : texts) {
         free_message_store(store);
         load("f", "[s]\nk = old\n");
-        set_parameter(*store, 0, text);
+        EXPECT_EQ(set_parameter(*store, 0, text), Status::ok);
         EXPECT_EQ(store_messages(store.get(), "f"), Status::failed) << text;
         EXPECT_EQ(home.read("work/f"), "[s]\nk = old\n");
     }
@@ -234,8 +238,8 @@ TEST_F(Messages, StoresIntoOneDirectoryAtOnceKeepToTheirOwnFiles) {
     MessageStorePtr other;
     home.write("work/g", "[s]\nk = g\n");
     ASSERT_EQ(load_messages(other, "g"), Status::ok);
-    set_parameter(*store, 0, "k = new f");
-    set_parameter(*other, 0, "k = new g");
+    EXPECT_EQ(set_parameter(*store, 0, "k = new f"), Status::ok);
+    EXPECT_EQ(set_parameter(*other, 0, "k = new g"), Status::ok);
     home.write("work/messages.tmp", "another store's\n");
 
     // The second store runs while the first is writing.
@@ -260,7 +264,7 @@ TEST_F(Messages, StoresIntoOneDirectoryAtOnceKeepToTheirOwnFiles) {
 
 TEST_F(Messages, AFailingDiskLeavesTheOldFile) {
     load("f", "[s]\nk = old\n");
-    set_parameter(*store, 0, "k = new");
+    EXPECT_EQ(set_parameter(*store, 0, "k = new"), Status::ok);
     const int writes = test::fail_each_write({
         .prepare = [] {},
         .body = [&] { return code(store_messages(store.get(), "f")); },

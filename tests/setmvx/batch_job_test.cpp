@@ -74,6 +74,14 @@ TEST_F(BatchJob, LeavesNoAnswersForAnInteractiveRun) {
     home.write("job/intread.tmp", "SURFIN  part.set\r\n");
     EXPECT_THAT(run("\n").out, HasSubstr(text(Text::input_question)));
     EXPECT_THAT(home.list("job"), ElementsAre());
+
+    // A name that cannot be deleted, as answers in a directory that is not ours would be.
+    home.make_directory("job/intread.tmp");
+    const Outcome outcome = run("\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, HasSubstr("Fatal error in intjob : \nFichier " +
+                                       home.normalised("job/intread.tmp") + ", err= -21\n"));
+    EXPECT_THAT(outcome.out, Not(HasSubstr(text(Text::input_question))));
 }
 
 TEST_F(BatchJob, FindsAnswersByTheirKeyword) {

@@ -40,8 +40,8 @@ Status open_shared(int unit, std::string_view path) {
     } else {
         status = fb_open(unit, path, FbMode::create).status;
         if (status == Status::write_error) {
-            // Part of a header would bar every later access.
-            platform::remove_file(path);
+            // Part of a header would bar every later access. The write error is the report.
+            static_cast<void>(platform::remove_file(path));
         }
     }
     fb_descriptor(unit)->shared = true;
@@ -87,7 +87,8 @@ Status Access::lock(int tool) {
 
 void Access::unlock(int tool) {
     if (owns_lock(tool)) {
-        lock_release(locks_.at(tool).path);
+        // A lock file that stays is broken by the next process that waits for it.
+        static_cast<void>(lock_release(locks_.at(tool).path));
     }
     locks_.erase(tool);
 }
@@ -120,7 +121,7 @@ Status Access::finish() {
         const bool unused = file->header.record_count == 0 && file->mode != FbMode::read;
         status = fb_close(open_->unit);
         if (unused && !written_ && !lock_lost) {
-            platform::remove_file(open_->path);
+            static_cast<void>(platform::remove_file(open_->path));  // an empty file counts as none
         }
     }
     unlock(open_->tool);
@@ -164,7 +165,7 @@ Status Access::close_and_remove(int tool) {
     const FbDescriptor& file = *fb_descriptor(unit.value);
     Status status = first_failure(file.mode == FbMode::read ? Status::bad_request : Status::ok,
                                   fb_close(unit.value));
-    if (status == Status::ok && platform::remove_file(file.name)) {
+    if (status == Status::ok && !platform::try_remove_file(file.name)) {
         status = Status::cannot_open;
     }
     open_.reset();

@@ -53,8 +53,8 @@ TEST_F(EnvironmentWriter, NeedsAStore) {
 
 TEST_F(EnvironmentWriter, SavesWhatTheProgramSetAndSurvivesAFailure) {
     core::parameter_store() = core::new_message_store();
-    Wputenv("A", "1");
-    set_section_parameter("tool", "B", "2");
+    EXPECT_EQ(Wputenv("A", "1"), Status::ok);
+    EXPECT_EQ(set_section_parameter("tool", "B", "2"), Status::ok);
     EXPECT_EQ(save_environment("$MVXHOME/a.cfg"), Status::ok);
     EXPECT_EQ(save_parameters("$MVXHOME/b.cfg"), Status::ok);
     EXPECT_EQ(home.read("a.cfg"), "[var]\nA=1\n");

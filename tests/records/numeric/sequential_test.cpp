@@ -71,7 +71,7 @@ TEST_F(Sequential, OpensSegmentedFilesThatAreFoundOrNew) {
     home.write("job/path", "K\1x\1\202");
     EXPECT_EQ(ouvbin(unit, "$TMP/path", FileMode::read), core::Status::ok);
     EXPECT_EQ(platform::read_record(unit).bytes, "x");
-    ouvbin(unit, "$TMP/path", FileMode::replace);
+    EXPECT_EQ(ouvbin(unit, "$TMP/path", FileMode::replace), core::Status::ok);
     EXPECT_EQ(home.read("job/path"), "");
 
     const test::Outcome outcome =
