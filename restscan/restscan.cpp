@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/program.h"
 #include "records/numeric/catalogue.h"
@@ -79,7 +80,12 @@ void run_pass(const Job& job, SectionReader& sections, Range window, HeightSearc
             }
         }
         cut_section(job, band, section->plane, traces);
-        output.write(sectrest(job, *section, traces, search, findings));
+        const std::vector<Point> records = sectrest(job, *section, traces, search, findings);
+        // A boundary halves the sum of two points, which can overflow where they lie far out.
+        if (!std::ranges::all_of(records, [](const Point& p) { return is_finite(p); })) {
+            sections.fail_as_damaged(too_far_out);
+        }
+        output.write(records);
     }
 
     progress.finish();

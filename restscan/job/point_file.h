@@ -19,6 +19,8 @@ struct PointFileHeader {
 /// What is wrong with a file in which two neighbouring points lie so far apart that their distance,
 /// and what is computed from it, overflows.
 inline constexpr std::string_view too_far_apart = "two neighbouring points lie too far apart";
+/// The same for a file with a point so far out that what is computed from it overflows.
+inline constexpr std::string_view too_far_out = "a point lies too far out to compute with";
 
 /// A file that is damaged ends the run with its name, so that a part never passes for the whole.
 class PointReader {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "restscan/envelope/section_cut.h"
@@ -40,6 +41,11 @@ public:
     /// The next section that lies at least the spacing beyond the last one, valid until the next
     /// call. Null at the end.
     [[nodiscard]] const Section* readsect();
+
+    /// Ends the run, naming the section file.
+    [[noreturn]] void fail_as_damaged(std::string_view problem) const {
+        file_->fail_as_damaged(problem);
+    }
 
 private:
     [[nodiscard]] bool read_next();

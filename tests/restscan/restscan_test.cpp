@@ -235,17 +235,26 @@ TEST(Restscan, DamagedPointFileIsReportedByItsName) {
     }
 }
 
-TEST(Restscan, PointsTooFarApartToComputeWithAreReportedByTheirFile) {
+TEST(Restscan, PointsTooFarApartOrOutToComputeWithAreReportedByTheirFile) {
+    struct Case {
+        const char* file;
+        Points points;
+        const char* problem;
+    };
     const RestJob job;
-    for (const auto& [file, points] : {
-             std::pair{"outil801.res", Points{{0, -3e38F, 4}, {0, 3e38F, 4}, separator}},
-             {"outil801.res", Points{{0, -1e20F, 4}, {0, 1e20F, 4}, separator}},
-             {"outil803.res", Points{{0, -3e38F, 0}, {0, 3e38F, 0}, separator}},
+    for (const auto& [file, points, problem] : {
+             Case{"outil801.res", {{0, -3e38F, 4}, {0, 3e38F, 4}, separator}, "too far apart"},
+             Case{"outil801.res", {{0, -1e20F, 4}, {0, 1e20F, 4}, separator}, "too far apart"},
+             Case{"outil803.res", {{0, -3e38F, 0}, {0, 3e38F, 0}, separator}, "too far apart"},
+             // Rest ends where the section rises above the empty height, and a boundary between
+             // two points so far out is their sum halved, which overflows.
+             Case{"outil803.res", {{0, 2e38F, 99998}, {0, 2e38F, 1e5F}, separator}, "too far out"},
          }) {
         SCOPED_TRACE(testing::PrintToString(points[0]));
         job.reset();
         job.set(file, point_file(points));
-        expect_fatal(job, platform::concat("102 : .*too far apart.*", file));
+        expect_fatal(job, platform::concat("102 : .*", problem, ".*", file));
+        EXPECT_FALSE(job.exists("job/diff1.res"));
     }
 }
 
@@ -256,22 +265,29 @@ TEST(Restscan, FailingDiskEndsTheRunWithAMessageAndLeavesTheInputsAlone) {
     const std::string path =
         point_file(joined({line({-20, 0, 4}, {20, 0, 4}, 4), line({0, 200, 4}, {0, 400, 4}, 20)}));
     job.write("zone/outil1.mul", identity_view);
-    job.set("outil801.res", path);
+    const auto prepare = [&] {
+        job.reset();
+        job.set("outil801.res", path);
+        job.set("transfrm.dat");
+        job.set("phase.dat", "1");
+    };
+    const auto body = [] { return run({.points = 3, .records = 3, .ncerm = 10}); };
+    prepare();
+    ASSERT_EQ(test::run_in_child(body).status, 0);
+    const std::string rest = job.read("job/diff1.res");
     const int writes = test::fail_each_write({
-        .prepare =
-            [&] {
-                job.reset();
-                job.set("outil801.res", path);
-                job.set("transfrm.dat");
-                job.set("phase.dat", "1");
-            },
-        .body = [] { return run({.points = 3, .records = 3, .ncerm = 10}); },
+        .prepare = prepare,
+        .body = body,
         .check =
             [&](const test::Outcome& outcome) {
                 EXPECT_EQ(outcome.status, 1);
                 EXPECT_THAT(outcome.out + outcome.err, ContainsRegex("\\.(tmp|res|ech|inf)"));
                 EXPECT_EQ(job.read("job/outil801.res"), path);
                 EXPECT_EQ(job.read("zone/zone.inf"), zone);
+                // The result is whole or missing.
+                if (job.exists("job/diff1.res")) {
+                    EXPECT_EQ(job.read("job/diff1.res"), rest);
+                }
             },
     });
     // Written and closed: the trace, the lock, the scaled frame, the result, three scratch files.
