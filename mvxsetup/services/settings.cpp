@@ -115,6 +115,7 @@ Status PreferencesRecord::save() {
 std::string environ_cfg_path() {
     std::string path = expanded("$MVXHOME/client/instsite/environ.cfg", max_path);
     if (file_test(path) != FileStatus::ok) {
+        // One that cannot be made fails the update.
         static_cast<void>(open_stream(path, platform::OpenMode::open_or_create));
     }
     return path;

@@ -86,6 +86,7 @@ std::string date_line() {
 void remove_system_error_file() {
     const core::PathResult file = core::resolved_file(system_error_file, file_name_width);
     if (const std::optional<Unit> unit = platform::unit_of(file.path)) {
+        // The next start replaces a marker that stays.
         static_cast<void>(platform::close_unit(*unit, platform::Closing::remove));
     } else {
         static_cast<void>(wfbdel(system_error_file));  // there may be none
@@ -116,6 +117,7 @@ void trtdeb(TraceStart start) {
         platform::stop_program(platform::exit_failure);
     }
     if (keeps_system_errors) {
+        // A marker that nothing here reads.
         static_cast<void>(opensq(system_error_unit, system_error_file, FileMode::replace));
     }
 }

@@ -57,6 +57,7 @@ public:
             const platform::ReadResult record = platform::read_direct(unit_, record_number(i));
             platform::require(unit_, record.status);
             Entry entry;
+            // Each record is as long as the table wrote it.
             static_cast<void>(platform::unpack_record(record.bytes, entry));
             visit(entry);
         }

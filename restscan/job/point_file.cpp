@@ -15,6 +15,7 @@ PointReader::PointReader(const files::JobFile& file) : file_(file) {
     }
 }
 
+// A file that was only read, or never opened, loses nothing when its close fails.
 PointReader::~PointReader() { static_cast<void>(platform::close_unit(file_.unit)); }
 
 template <typename Record>

@@ -21,6 +21,7 @@ TextInput::TextInput(const files::JobFile& file) : unit_(file.unit), name_(file.
     }
 }
 
+// A file that was only read loses nothing when its close fails.
 TextInput::~TextInput() { static_cast<void>(platform::close_unit(unit_)); }
 
 // Free form lets a line leave a value out, so each read starts from one that it will not accept.

@@ -46,6 +46,7 @@ bool is_usable(int slot) {
 template <typename Conversion>
 Point converted(Conversion convert, Point point) {
     records::Vec3 image{};
+    // load_tool_frame made sure that both slots are usable.
     static_cast<void>(convert(records::machine_slot, {point.x, point.y, point.z}, image));
     return cppt(image);
 }
