@@ -41,18 +41,18 @@ std::optional<std::string_view> parameter_value(int section, std::string_view ke
     return core::get_message_value(parameters(), section, key);
 }
 
-std::string format_message(Formatter& state, int section, int slot) {
-    if (!state.formats) {
-        state.formats = column_table(std::nullopt, texts(), formats_section, format_columns);
+std::string format_message(Formatter& formatter, int section, int slot) {
+    if (!formatter.formats) {
+        formatter.formats = column_table(std::nullopt, texts(), formats_section, format_columns);
     }
     const std::string_view message = text_message(section, slot).value_or("message not found\n");
-    return state.formats ? substitute_fields(message, *state.formats, state.column)
-                         : std::string(message);
+    return formatter.formats ? substitute_fields(message, *formatter.formats, formatter.column)
+                             : std::string(message);
 }
 
-core::Status set_format_column(Formatter& state, int column) {
-    state.column = column;
-    const bool exists = state.formats && column >= 0 && column < state.formats->columns;
+core::Status set_format_column(Formatter& formatter, int column) {
+    formatter.column = column;
+    const bool exists = formatter.formats && column >= 0 && column < formatter.formats->columns;
     return exists ? core::Status::ok : core::Status::failed;
 }
 
