@@ -102,18 +102,30 @@ private:
     }
 
     /// `text`, which is all or the value of `version`, with each reference as the file must hold
-    /// it.
+    /// it. Once what the references insert is too long for a line, which fails the store, those
+    /// that remain insert nothing: where each version refers twice to the one before, what they
+    /// insert doubles at every step.
     [[nodiscard]] std::string with_plain_references(std::string_view text, Offset version) const {
+        std::size_t inserted = 0;
         return rewrite_pluses(text, [&](const Plus& plus) {
             if (plus.kind != Plus::Kind::reference) {
                 return std::string(plus.text);
             }
-            if (scope_ == Scope::all_messages ||
-                plus.target != header_of(store_, version).previous) {
-                return plain_value(resolved_reference(store_, version, plus));
+            if (inserted > max_message_line) {
+                return std::string();
             }
-            return outlives_the_rewrite(plus.target) ? "+" : inherited_value(plus.target);
+            std::string value = plain_reference(plus, version);
+            inserted += value.size();
+            return value;
         });
+    }
+
+    /// The reference `plus` of `version` as the file must hold it.
+    [[nodiscard]] std::string plain_reference(const Plus& plus, Offset version) const {
+        if (scope_ == Scope::all_messages || plus.target != header_of(store_, version).previous) {
+            return plain_value(resolved_reference(store_, version, plus));
+        }
+        return outlives_the_rewrite(plus.target) ? "+" : inherited_value(plus.target);
     }
 
     /// True when the next load will find `version` again, in a file that is loaded before this one,

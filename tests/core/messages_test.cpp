@@ -233,6 +233,26 @@ TEST_F(Messages, ATextThatWouldNotLoadBackFailsTheStore) {
     EXPECT_THAT(home.list("work"), ElementsAre("f"));
 }
 
+TEST_F(Messages, AValueThatDoublesAtEveryVersionFailsTheStoreAtOnce) {
+    load("f", "[s]\nk = old\n");
+    // Each version refers twice to the one before, so the line would hold 4 * 2^64 - 1 characters.
+    for (int version = 0; version < 64; ++version) {
+        ASSERT_EQ(set_parameter(*store, 0, "k = + +"), Status::ok);
+    }
+    EXPECT_EQ(store_messages(store.get(), "f"), Status::failed);
+    EXPECT_EQ(home.read("work/f"), "[s]\nk = old\n");
+    // Merged from the file that is stored, as the versions of a site's file are.
+    free_message_store(store);
+    load("f", "[s]\nk = old\n");
+    std::string doubling = "[s]\n";
+    for (int version = 0; version < 64; ++version) {
+        doubling += "k = + +\n";
+    }
+    load("f", doubling);
+    EXPECT_EQ(store_messages(store.get(), "f"), Status::failed);
+    EXPECT_EQ(home.read("work/f"), doubling);
+}
+
 TEST_F(Messages, StoresIntoOneDirectoryAtOnceKeepToTheirOwnFiles) {
     load("f", "[s]\nk = f\n");
     MessageStorePtr other;
