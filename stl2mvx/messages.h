@@ -5,33 +5,29 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/console.h"
 #include "platform/program.h"
 #include "platform/text.h"
 
 namespace mvx::stl2mvx {
 
-namespace detail {
-/// Whether the console's last line is unfinished, as it is during a row of progress stars. A
-/// carriage return, which ends a count of progress, leaves the next text at the start of the line.
-inline bool is_inside_line = false;
-}  // namespace detail
+/// Writes `text` to the console, noting whether it leaves its line unfinished, as a row of progress
+/// stars does. A carriage return, which ends a count of progress, leaves the line as new.
+void print_text(std::string_view text);
+
+/// Whether the console's last line is unfinished.
+[[nodiscard]] bool is_inside_line();
 
 /// Prints texts and integers, joined.
 template <typename... Pieces>
 void print(const Pieces&... pieces) {
-    const std::string text = platform::concat(pieces...);
-    if (!text.empty()) {
-        detail::is_inside_line = text.back() != '\n' && text.back() != '\r';
-    }
-    platform::console_write(text);
+    print_text(platform::concat(pieces...));
 }
 
 /// Prints why the run cannot go on, on a line of its own, and ends it with status 1. On the way out
 /// the subfiles and the unfinished output are removed.
 template <typename... Pieces>
 [[noreturn]] void fail(const Pieces&... reason) {
-    print(detail::is_inside_line ? "\n*** " : "*** ", reason..., '\n');
+    print(is_inside_line() ? "\n*** " : "*** ", reason..., '\n');
     platform::exit_program(platform::exit_failure);
 }
 
